@@ -1,0 +1,143 @@
+#include "files.h"
+
+#include "call_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace platform::files {
+
+std::optional<QByteArray> read_all(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> read_at(const QString& path, qint64 offset, qint64 count) {
+    if (path.isEmpty() || offset < 0 || count < 0) return std::nullopt;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (offset >= file.size()) return QByteArray();
+    if (!file.seek(offset)) return std::nullopt;
+    QByteArray bytes = file.read(count);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+bool write_at(const QString& path, qint64 offset, const QByteArray& bytes) {
+    if (path.isEmpty() || offset < 0) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    if (file.size() < offset && !file.resize(offset)) return false;
+    if (!file.seek(offset)) return false;
+    return file.write(bytes) == bytes.size();
+}
+
+namespace {
+int error_number(QFileDevice::FileError error, const QString& path) {
+    switch (error) {
+    case QFileDevice::NoError:
+        return 0;
+    case QFileDevice::PermissionsError:
+        return Error_Permission_Denied;
+    case QFileDevice::ResourceError:
+        return Error_Disk_Full;
+    case QFileDevice::OpenError:
+        return QFileInfo(QFileInfo(path).absolutePath()).isDir() ? Error_Permission_Denied
+                                                                 : Error_Path_Access;
+    default:
+        return Error_Path_Access;
+    }
+}
+} // namespace
+
+namespace {
+int& injected_failure() {
+    static int error = 0;
+    return error;
+}
+} // namespace
+
+void fail_saves_with(int error) {
+    injected_failure() = error;
+}
+
+int save_atomic(const QString& path, const QByteArray& bytes) {
+    if (path.trimmed().isEmpty() || QFileInfo(path).isDir()) return Error_Bad_File_Name;
+    if (injected_failure() != 0) return injected_failure();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int e = error_number(file.error(), path);
+        return e == Error_Path_Access ? Error_Bad_File_Name : e;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const int e = error_number(file.error(), path);
+        file.cancelWriting();
+        return e ? e : Error_Path_Access;
+    }
+    if (!file.commit()) {
+        const int e = error_number(file.error(), path);
+        return e ? e : Error_Path_Access;
+    }
+    return 0;
+}
+
+bool exists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+qint64 size(const QString& path) {
+    QFileInfo info(path);
+    return info.isFile() ? info.size() : -1;
+}
+
+bool remove(const QString& path) {
+    return !path.isEmpty() && QFile::remove(path);
+}
+
+void make_folder(const QString& path) {
+    if (!path.isEmpty()) QDir().mkpath(path);
+}
+
+QStringList list(const QString& folder, const QStringList& patterns) {
+    QDir dir(folder);
+    if (!dir.exists()) return {};
+    dir.setNameFilters(patterns);
+    dir.setFilter(QDir::Files | QDir::Hidden);
+    dir.setSorting(QDir::NoSort);
+    QStringList names = dir.entryList();
+    // QDir's name filters ignore case on every platform; the order is ours to fix.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+QString find_no_case(const QString& folder, const QString& name) {
+    if (name.isEmpty()) return {};
+    QDir dir(folder);
+    if (dir.exists(name) && QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& n : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(n);
+    return {};
+}
+
+QString folder_of(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString name_of(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+} // namespace platform::files

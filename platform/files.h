@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform::files {
+
+// Every call opens, reads or writes, and closes within itself. Reading never creates a file.
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<QByteArray> read_all(const QString& path);
+// Up to `count` bytes from `offset` (fewer at the end of the file; empty past it); nothing when
+// the file is missing or cannot be read.
+std::optional<QByteArray> read_at(const QString& path, qint64 offset, qint64 count);
+// Writes `bytes` at `offset` of a work file, creating it and extending it with zeros as needed.
+// For files the suite itself maintains record by record (language files); a user's document is
+// written with save_atomic instead.
+bool write_at(const QString& path, qint64 offset, const QByteArray& bytes);
+
+// Replaces a user's file through a temporary file and a rename, so a failed save never destroys
+// the previous one. Returns 0, or the run-time error number of the failure: 52 for a blank or
+// unusable name, 61 for a full disk, 70 when access is denied, 75 for any other failure.
+int save_atomic(const QString& path, const QByteArray& bytes);
+
+// Tests make every following save fail with `error` (0 ends it), as a full disk or a folder
+// without write permission would, also where the tests run with every permission.
+void fail_saves_with(int error);
+
+bool exists(const QString& path);
+qint64 size(const QString& path); // -1 when missing
+bool remove(const QString& path);
+// Creates a folder; an existing folder or a failure is ignored.
+void make_folder(const QString& path);
+
+// File names (not paths) in `folder` matching any of the wildcard patterns ("*.pck"), sorted by
+// name without regard to case. Patterns match without regard to case too, as the user's files
+// may come from a system that ignores it.
+QStringList list(const QString& folder, const QStringList& patterns);
+// The full path of the file in `folder` whose name equals `name` without regard to case, or an
+// empty string. An exact match wins.
+QString find_no_case(const QString& folder, const QString& name);
+
+// Folder part of a path, with a trailing '/', and the name part.
+QString folder_of(const QString& path);
+QString name_of(const QString& path);
+
+} // namespace platform::files

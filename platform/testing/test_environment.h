@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace platform::testing {
+
+// A fresh installation for one test: its own program folder (with the data folders of the suite
+// not yet created), settings store, user data folder and lock folder, scripted dialogs and a
+// program starter that records instead of starting. Everything is put back when it ends.
+class Test_Environment {
+public:
+    Test_Environment();
+    ~Test_Environment();
+    Test_Environment(const Test_Environment&) = delete;
+    Test_Environment& operator=(const Test_Environment&) = delete;
+
+    // The program folder, ending in '/'.
+    QString folder() const;
+    QString path(const QString& relative) const { return folder() + relative; }
+    // The temporary root holding the program folder, settings and data folders.
+    QString root() const;
+
+    // Copies the language files the build ships (bin/doruva) into this program folder.
+    void install_languages() const;
+
+    Scripted_Dialogs dialogs;
+
+    struct Started {
+        QString program_path;
+        QString command_line;
+    };
+    std::vector<Started> started;
+    bool start_succeeds = true;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Writes `bytes` to a file, creating its folder: fixtures for readers.
+void write_file(const QString& path, const QByteArray& bytes);
+
+} // namespace platform::testing

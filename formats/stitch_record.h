@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/byte_io.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <array>
+#include <cstdint>
+
+namespace formats {
+
+// One stitch as design and motif files store it: 6 bytes, packed, little-endian.
+//
+//   offset  width  field
+//        0      2  X       column (signed): 1..Width in a design file, 0..Motif_Width in a motif
+//        2      2  Y       row (signed), counted the same way
+//        4      1  Paleta  palette slot 1..126 of the file's own colours
+//        5      1  Punto   stitch kind 1..9; a record with kind 0 closes the list
+//
+// A list of records ends with a closing record of six zero bytes; readers stop at the first
+// record whose kind is 0.
+struct Stitch_Record {
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+    std::uint8_t Paleta = 0;
+    std::uint8_t Punto = 0;
+
+    friend bool operator==(const Stitch_Record&, const Stitch_Record&) = default;
+};
+
+inline constexpr qsizetype Stitch_Record_Size = 6;
+inline constexpr int Highest_Stitch_Kind = 9;
+inline constexpr int Highest_Palette_Slot = 126;
+
+// One record at `offset`; bytes missing at the end of a short buffer read as zero.
+Stitch_Record read_stitch_record(const platform::Byte_Reader& reader, qsizetype offset);
+// Appends the record's 6 bytes at the writer's position.
+void write_stitch_record(platform::Byte_Writer& writer, const Stitch_Record& record);
+
+// Walks the list of records that starts at `offset` of an untrusted buffer. A design holds
+// millions of records, so the walk decodes straight from the buffer with one bounds check per
+// record and allocates nothing.
+class Stitch_Record_Reader {
+public:
+    Stitch_Record_Reader(QByteArrayView bytes, qsizetype offset);
+
+    // The next record. False at a closing record (kind 0) and when no whole record is left (a
+    // file cut off inside its list, or one without a closing record, ends there).
+    bool next(Stitch_Record& record) {
+        if (done_ || bytes_.size() - pos_ < Stitch_Record_Size) {
+            done_ = true;
+            return false;
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + pos_;
+        if (p[5] == 0) {
+            done_ = true;
+            closed_ = true;
+            return false;
+        }
+        record.X = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+        record.Y = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2] | (p[3] << 8)));
+        record.Paleta = p[4];
+        record.Punto = p[5];
+        pos_ += Stitch_Record_Size;
+        ++count_;
+        return true;
+    }
+
+    // Records handed out so far.
+    qsizetype records_read() const { return count_; }
+    // True once the walk has met a closing record, false while going on or when the buffer ended
+    // first.
+    bool reached_closing_record() const { return closed_; }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype pos_;
+    qsizetype count_ = 0;
+    bool done_ = false;
+    bool closed_ = false;
+};
+
+// Builds a file whose list of records starts at `offset`: the bytes before it are zeros for the
+// caller to fill in when the list is complete (a design's header carries the counts of its
+// records, so it is written last). Appending a record is a few stores into one growing buffer.
+class Stitch_Record_Encoder {
+public:
+    explicit Stitch_Record_Encoder(qsizetype offset, qsizetype expected_records = 0);
+
+    void add(const Stitch_Record& record) { add(record.X, record.Y, record.Paleta, record.Punto); }
+    void add(std::int16_t x, std::int16_t y, std::uint8_t paleta, std::uint8_t punto) {
+        if (data_.size() - used_ < Stitch_Record_Size) grow();
+        char* p = buffer_ + used_;
+        const auto ux = static_cast<std::uint16_t>(x);
+        const auto uy = static_cast<std::uint16_t>(y);
+        p[0] = static_cast<char>(ux & 0xFF);
+        p[1] = static_cast<char>(ux >> 8);
+        p[2] = static_cast<char>(uy & 0xFF);
+        p[3] = static_cast<char>(uy >> 8);
+        p[4] = static_cast<char>(paleta);
+        p[5] = static_cast<char>(punto);
+        used_ += Stitch_Record_Size;
+        ++count_;
+        if (paleta >= 1 && paleta <= Highest_Palette_Slot) ++per_slot_[paleta];
+    }
+
+    qsizetype record_count() const { return count_; }
+    // Records added for palette slot 1..126 (0 for any other number): the `Puntos` of that slot.
+    std::int32_t stitches_in_slot(int slot) const;
+
+    // Appends the closing record and hands over the whole buffer. The encoder is spent: make a new
+    // one for the next file.
+    QByteArray finish();
+
+private:
+    void grow();
+
+    QByteArray data_;
+    char* buffer_ = nullptr;
+    qsizetype used_ = 0;
+    qsizetype count_ = 0;
+    std::array<std::int32_t, Highest_Palette_Slot + 1> per_slot_{};
+};
+
+} // namespace formats

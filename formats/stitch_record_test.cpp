@@ -1,0 +1,90 @@
+#include "formats/stitch_record.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using formats::Stitch_Record;
+using formats::Stitch_Record_Encoder;
+using formats::Stitch_Record_Reader;
+
+TEST(StitchRecord, LayoutIsPackedLittleEndian) {
+    platform::Byte_Writer w;
+    formats::write_stitch_record(w, {-2, 0x0304, 126, 9});
+    const QByteArray bytes = w.take();
+    EXPECT_EQ(bytes, QByteArray("\xFE\xFF\x04\x03\x7E\x09", 6));
+    const Stitch_Record back = formats::read_stitch_record(platform::Byte_Reader(bytes), 0);
+    EXPECT_EQ(back, (Stitch_Record{-2, 0x0304, 126, 9}));
+}
+
+TEST(StitchRecord, EncoderMatchesFieldByFieldWritingAndCountsSlots) {
+    // Enough records to make the buffer grow several times from its first size.
+    std::vector<Stitch_Record> records;
+    for (int i = 0; i < 5000; ++i) {
+        records.push_back({static_cast<std::int16_t>(i % 1000 + 1),
+                           static_cast<std::int16_t>(-(i % 7)), static_cast<std::uint8_t>(i % 130),
+                           static_cast<std::uint8_t>(i % 9 + 1)});
+    }
+    Stitch_Record_Encoder encoder(11);
+    platform::Byte_Writer expected;
+    expected.zeros(11);
+    std::array<std::int32_t, 131> per_slot{};
+    for (const Stitch_Record& r : records) {
+        encoder.add(r);
+        formats::write_stitch_record(expected, r);
+        ++per_slot[r.Paleta];
+    }
+    expected.zeros(6);
+    EXPECT_EQ(encoder.record_count(), 5000);
+    for (int slot : {1, 64, 126}) EXPECT_EQ(encoder.stitches_in_slot(slot), per_slot[slot]);
+    // Slot numbers outside the palette are stored but never counted.
+    for (int slot : {0, 127, 129, -1}) EXPECT_EQ(encoder.stitches_in_slot(slot), 0);
+    EXPECT_EQ(encoder.finish(), expected.data());
+}
+
+TEST(StitchRecord, ReaderStopsAtKindZeroOrAtTheLastWholeRecord) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int records;
+        bool closed;
+    } cases[] = {
+        {"closing record",
+         QByteArray("\1\0\2\0\3\4"
+                    "\0\0\0\0\0\0"
+                    "\1\0\1\0\1\1",
+                    18),
+         1, true},
+        // A record whose kind is 0 closes the list whatever its other fields hold.
+        {"kind zero",
+         QByteArray("\1\0\2\0\3\4"
+                    "\5\0\5\0\5\0"
+                    "\1\0\1\0\1\1",
+                    18),
+         1, true},
+        {"no closing record",
+         QByteArray("\1\0\2\0\3\4"
+                    "\1\0\1\0\1\1",
+                    12),
+         2, false},
+        {"cut inside a record",
+         QByteArray("\1\0\2\0\3\4"
+                    "\1\0\1\0\1",
+                    11),
+         1, false},
+        {"empty", QByteArray(), 0, false},
+    };
+    for (const auto& c : cases) {
+        Stitch_Record_Reader reader(c.bytes, 0);
+        Stitch_Record r;
+        int n = 0;
+        while (reader.next(r)) ++n;
+        EXPECT_EQ(n, c.records) << c.name;
+        EXPECT_EQ(reader.records_read(), c.records) << c.name;
+        EXPECT_EQ(reader.reached_closing_record(), c.closed) << c.name;
+        EXPECT_FALSE(reader.next(r)) << c.name; // stays ended
+    }
+    // A start past the end of the buffer reads nothing.
+    Stitch_Record_Reader past(QByteArrayView("\1\0\1\0\1\1", 6), 100);
+    Stitch_Record r;
+    EXPECT_FALSE(past.next(r));
+}

@@ -75,7 +75,7 @@ void Load_Design(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("bench.cvd"));
     platform::files::save_atomic(path, encode(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        const std::optional<QByteArray> bytes = platform::files::read_all(path);
+        const std::optional<QByteArray> bytes = formats::read_design_file_bytes(path);
         const std::optional<formats::Design_Header> header =
             formats::read_design_file_header(*bytes);
         formats::Stitch_Record_Reader records = formats::design_stitch_records(*bytes);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ namespace formats {
 inline constexpr qsizetype Design_Version_Offset = 0;
 inline constexpr qsizetype Design_Header_Offset = 9;
 inline constexpr qsizetype Design_Records_Offset = 14999;
+// The most of a file any reader takes in (see Most_Stitch_Records).
+inline constexpr qsizetype Design_File_Read_Limit =
+    Design_Records_Offset + Most_Stitch_Records * Stitch_Record_Size;
 // A design without stitches: up to and including the closing record.
 inline constexpr qsizetype Empty_Design_File_Size = Design_Records_Offset + Stitch_Record_Size;
 
@@ -42,6 +46,10 @@ struct Design_File {
 
     friend bool operator==(const Design_File&, const Design_File&) = default;
 };
+
+// The bytes of a design file, up to Design_File_Read_Limit; nothing when the file is missing or
+// cannot be read. Never creates a file.
+std::optional<QByteArray> read_design_file_bytes(const QString& path);
 
 // The version word; 0 when the file is too short to hold one, which every reader refuses as too
 // old.

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/testing/test_environment.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <vector>
@@ -157,10 +158,28 @@ TEST(DesignFile, SavingOverALongerFileLeavesOnlyTheNewDesign) {
 
     const Design_File small{2600, sample_header(), {{2, 2, 2, 1}}};
     ASSERT_EQ(platform::files::save_atomic(path, formats::encode_design_file(small)), 0);
-    const std::optional<QByteArray> bytes = platform::files::read_all(path);
+    const std::optional<QByteArray> bytes = formats::read_design_file_bytes(path);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 15011);
     EXPECT_EQ(formats::decode_design_file(*bytes), small);
+}
+
+TEST(DesignFile, ReadingTakesAtMostTheLimitAndNeverCreatesAFile) {
+    platform::testing::Test_Environment env;
+    const QString missing = env.path(QStringLiteral("no.cvd"));
+    EXPECT_FALSE(formats::read_design_file_bytes(missing));
+    EXPECT_FALSE(platform::files::exists(missing));
+
+    // A huge file (sparse, so the test stays quick) is read up to the limit only.
+    const QString huge = env.path(QStringLiteral("huge.cvd"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(formats::Design_File_Read_Limit + 1000));
+    }
+    const std::optional<QByteArray> bytes = formats::read_design_file_bytes(huge);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), formats::Design_File_Read_Limit);
 }
 
 TEST(DesignFile, HostileBytesNeverReadOutsideTheBuffer) {

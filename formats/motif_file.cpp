@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace formats {
@@ -78,7 +79,11 @@ int save_motif_file(const QString& path, const Motif_File& motif) {
 }
 
 Motif_File_Read load_motif_file(const QString& path) {
-    const std::optional<QByteArray> bytes = platform::files::read_all(path);
+    // Asking for no more than the file holds keeps a small file from a large allocation.
+    const qint64 size = platform::files::size(path);
+    if (size < 0) return {};
+    const std::optional<QByteArray> bytes =
+        platform::files::read_at(path, 0, std::min<qint64>(size, Motif_File_Read_Limit));
     if (!bytes) return {};
     return decode_motif_file(*bytes);
 }

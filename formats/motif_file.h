@@ -30,6 +30,9 @@ inline constexpr qsizetype Motif_Height_Offset = 14;
 inline constexpr qsizetype Motif_Colours_Offset = 19;
 inline constexpr qsizetype Motif_Colours_End = Motif_Colours_Offset + 126 * Palette_Record_Size;
 inline constexpr qsizetype Motif_Records_Offset = 10749;
+// The most of a file the loader takes in (see Most_Stitch_Records).
+inline constexpr qsizetype Motif_File_Read_Limit =
+    Motif_Records_Offset + Most_Stitch_Records * Stitch_Record_Size;
 
 inline constexpr std::int16_t Motif_Format_Version = 2000;
 // Extents beyond this cannot come from a grid of at most 1000 cells a side.
@@ -73,7 +76,8 @@ Motif_File_Read decode_motif_file(QByteArrayView bytes);
 // Writes through a temporary file, so a failed save keeps the previous file. Returns 0, or the
 // run-time error number of the failure (platform::files::save_atomic).
 int save_motif_file(const QString& path, const Motif_File& motif);
-// Reads the file and decodes it; a missing or unreadable file gives Unreadable.
+// Reads the file, up to Motif_File_Read_Limit, and decodes it; a missing or unreadable file gives
+// Unreadable. Never creates a file.
 Motif_File_Read load_motif_file(const QString& path);
 
 } // namespace formats

@@ -18,9 +18,11 @@ void write_stitch_record(platform::Byte_Writer& writer, const Stitch_Record& rec
     writer.i16(record.X).i16(record.Y).u8(record.Paleta).u8(record.Punto);
 }
 
-Stitch_Record_Reader::Stitch_Record_Reader(QByteArrayView bytes, qsizetype offset)
-    : bytes_(bytes), pos_(std::max<qsizetype>(offset, 0)) {
-    if (pos_ > bytes_.size()) pos_ = bytes_.size();
+Stitch_Record_Reader::Stitch_Record_Reader(QByteArrayView bytes, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    first_ = reinterpret_cast<const unsigned char*>(bytes.data()) + offset;
+    next_ = first_;
+    left_ = (bytes.size() - offset) / Stitch_Record_Size;
 }
 
 Stitch_Record_Encoder::Stitch_Record_Encoder(qsizetype offset, qsizetype expected_records) {

@@ -31,6 +31,10 @@ struct Stitch_Record {
 inline constexpr qsizetype Stitch_Record_Size = 6;
 inline constexpr int Highest_Stitch_Kind = 9;
 inline constexpr int Highest_Palette_Slot = 126;
+// The most records a list can need: one per kind in every cell of a 1000 x 1000 grid, and the
+// closing record. Readers take no more than this from a file, so a huge file that is no design
+// or motif costs a bounded read; past it, a list could only repeat cells.
+inline constexpr qsizetype Most_Stitch_Records = 1000 * 1000 * 9 + 1;
 
 // One record at `offset`; bytes missing at the end of a short buffer read as zero.
 Stitch_Record read_stitch_record(const platform::Byte_Reader& reader, qsizetype offset);
@@ -47,13 +51,10 @@ public:
     // The next record. False at a closing record (kind 0) and when no whole record is left (a
     // file cut off inside its list, or one without a closing record, ends there).
     bool next(Stitch_Record& record) {
-        if (done_ || bytes_.size() - pos_ < Stitch_Record_Size) {
-            done_ = true;
-            return false;
-        }
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + pos_;
+        if (left_ == 0) return false;
+        const unsigned char* p = next_;
         if (p[5] == 0) {
-            done_ = true;
+            left_ = 0;
             closed_ = true;
             return false;
         }
@@ -61,22 +62,21 @@ public:
         record.Y = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2] | (p[3] << 8)));
         record.Paleta = p[4];
         record.Punto = p[5];
-        pos_ += Stitch_Record_Size;
-        ++count_;
+        next_ += Stitch_Record_Size;
+        --left_;
         return true;
     }
 
     // Records handed out so far.
-    qsizetype records_read() const { return count_; }
+    qsizetype records_read() const { return (next_ - first_) / Stitch_Record_Size; }
     // True once the walk has met a closing record, false while going on or when the buffer ended
     // first.
     bool reached_closing_record() const { return closed_; }
 
 private:
-    QByteArrayView bytes_;
-    qsizetype pos_;
-    qsizetype count_ = 0;
-    bool done_ = false;
+    const unsigned char* first_ = nullptr;
+    const unsigned char* next_ = nullptr;
+    qsizetype left_ = 0; // whole records between next_ and the end of the buffer
     bool closed_ = false;
 };
 

@@ -43,7 +43,7 @@ void write_stitch_record(platform::Byte_Writer& writer, const Stitch_Record& rec
 
 // Walks the list of records that starts at `offset` of an untrusted buffer. A design holds
 // millions of records, so the walk decodes straight from the buffer with one bounds check per
-// record and allocates nothing.
+// record and allocates nothing. The buffer must outlive the reader.
 class Stitch_Record_Reader {
 public:
     Stitch_Record_Reader(QByteArrayView bytes, qsizetype offset);
@@ -83,9 +83,13 @@ private:
 // Builds a file whose list of records starts at `offset`: the bytes before it are zeros for the
 // caller to fill in when the list is complete (a design's header carries the counts of its
 // records, so it is written last). Appending a record is a few stores into one growing buffer.
+// Records of kind 0 would close the list early: writers add kinds 1..9 only.
 class Stitch_Record_Encoder {
 public:
     explicit Stitch_Record_Encoder(qsizetype offset, qsizetype expected_records = 0);
+    // It writes through a pointer into its own buffer, which a copy would share.
+    Stitch_Record_Encoder(const Stitch_Record_Encoder&) = delete;
+    Stitch_Record_Encoder& operator=(const Stitch_Record_Encoder&) = delete;
 
     void add(const Stitch_Record& record) { add(record.X, record.Y, record.Paleta, record.Punto); }
     void add(std::int16_t x, std::int16_t y, std::uint8_t paleta, std::uint8_t punto) {

@@ -9,15 +9,15 @@ Palette_File read_palette_file(QByteArrayView bytes) {
         bytes.first(std::min<qsizetype>(bytes.size(), Palette_File_Size)).toByteArray());
     whole.append(Palette_File_Size - whole.size(), '\0');
     const platform::Byte_Reader reader(whole);
-    Palette_File slots;
+    Palette_File records;
     for (int k = 0; k < Palette_File_Slots; ++k)
-        slots[k] = read_palette_record(reader, qsizetype(k) * Palette_Record_Size);
-    return slots;
+        records[k] = read_palette_record(reader, qsizetype(k) * Palette_Record_Size);
+    return records;
 }
 
-QByteArray write_palette_file(const Palette_File& slots) {
+QByteArray write_palette_file(const Palette_File& records) {
     platform::Byte_Writer writer(Palette_File_Size);
-    for (const Palette_Record& record : slots) write_palette_record(writer, record);
+    for (const Palette_Record& record : records) write_palette_record(writer, record);
     return writer.take();
 }
 

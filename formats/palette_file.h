@@ -21,6 +21,6 @@ using Palette_File = std::array<Palette_Record, Palette_File_Slots>;
 Palette_File read_palette_file(QByteArrayView bytes);
 
 // Exactly 10,795 bytes.
-QByteArray write_palette_file(const Palette_File& slots);
+QByteArray write_palette_file(const Palette_File& records);
 
 } // namespace formats

@@ -69,7 +69,7 @@ public:
 
     // The whole table, as palette files hold it.
     const formats::Palette_File& records() const { return slots_; }
-    void replace_all(const formats::Palette_File& slots) { slots_ = slots; }
+    void replace_all(const formats::Palette_File& records) { slots_ = records; }
 
 private:
     formats::Palette_File slots_{};

@@ -111,7 +111,6 @@ Paletero::Paletero(QWidget* parent) : QWidget(parent) {
     sheet_ = new Colour_Sheet(viewport_);
     sheet_->move(0, 0);
     sheet_->accepts_drop = [this](QPoint global) { return drop_lands_on_sheet(global); };
-    sheet_->installEventFilter(this);
     connect(sheet_, &Colour_Sheet::released, this, &Paletero::released_on);
     connect(sheet_, &Colour_Sheet::dropped, this, &Paletero::dropped_on);
     connect(sheet_, &Colour_Sheet::background_clicked, this, &Paletero::SubMenu_off);

@@ -193,3 +193,16 @@ TEST_F(IdiomaTest, LanguageEditorOpensAnyProgramsFile) {
     idioma.Guarda(4, QStringLiteral("Paleta"));
     EXPECT_EQ(idioma.Lee(4), QStringLiteral("Paleta"));
 }
+
+TEST(ProgramName, SuiteExecutablesKnowTheirName) {
+    EXPECT_EQ(common::program_name_of(QStringLiteral("corvinda")), QStringLiteral("Corvinda"));
+    EXPECT_EQ(common::program_name_of(QStringLiteral("rudavevi")), QStringLiteral("Corvesta"));
+    EXPECT_EQ(common::program_name_of(QStringLiteral("doruva")), QStringLiteral("Vocabrio"));
+    EXPECT_EQ(common::program_name_of(QStringLiteral("huesmith")), QStringLiteral("Matizero"));
+    EXPECT_EQ(common::program_name_of(QStringLiteral("common_test")), QString());
+    common::set_program_name(QString());
+    EXPECT_EQ(common::program_name(), QString());
+    common::set_program_name(QStringLiteral(" Tramesol "));
+    EXPECT_EQ(common::program_name(), QStringLiteral("Tramesol"));
+    common::set_program_name(QString());
+}

@@ -1,0 +1,3 @@
+suite_add_bench(grid_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/grid_bench.cpp
+    LIBS QUOR_Pantalla)

@@ -1,0 +1,170 @@
+// The stitch grid's bulk operations over a 1000 x 1000 design, each beside a plain loop over a
+// std::vector of six bytes a cell that does the same amount of cell traffic.
+
+#include "grid/grid_model.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Side = 1000;
+constexpr std::size_t Cells = static_cast<std::size_t>(Side) * Side;
+
+grid::Grid_Model full_design() {
+    grid::Grid_Model m;
+    m.set_Ancho(Side);
+    m.set_Alto(Side);
+    for (int x = 1; x <= Side; ++x)
+        for (int y = 1; y <= Side; ++y) m.ADD_Punto_FAST(grid::Full, x, y, 1 + (x + y) % 126);
+    m.Undo_Reset();
+    return m;
+}
+
+// A copy for DoNotOptimize, so the running sum itself never has its address taken and stays in a
+// register, as it would in a caller's loop.
+unsigned keep(unsigned sum) {
+    return sum;
+}
+
+std::uint8_t colour_of(int x, int y) {
+    return static_cast<std::uint8_t>(1 + (x + y) % 126);
+}
+
+void Baseline_Write(benchmark::State& state) {
+    std::vector<std::uint8_t> cells(Cells * 6);
+    for (auto _ : state) {
+        for (int x = 1; x <= Side; ++x)
+            for (int y = 1; y <= Side; ++y) {
+                std::uint8_t* c = &cells[((std::size_t(x) - 1) * Side + std::size_t(y) - 1) * 6];
+                const std::uint8_t v = colour_of(x, y);
+                c[0] = v;
+                c[1] = v;
+                c[2] = c[3] = c[4] = c[5] = 0;
+            }
+        benchmark::DoNotOptimize(cells.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Baseline_Write)->Unit(benchmark::kMillisecond);
+
+// The hosts pass whole numbers; the real-number form is measured beside it.
+template <typename Coordinate> void ADD_Punto_FAST_Every_Cell(benchmark::State& state) {
+    grid::Grid_Model m;
+    m.set_Ancho(Side);
+    m.set_Alto(Side);
+    for (auto _ : state) {
+        m.Undo_Reset(); // as the designer does before each operation
+        for (int x = 1; x <= Side; ++x)
+            for (int y = 1; y <= Side; ++y)
+                m.ADD_Punto_FAST(grid::Full, static_cast<Coordinate>(x), static_cast<Coordinate>(y),
+                                 colour_of(x, y));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ADD_Punto_FAST_Every_Cell<int>)->Unit(benchmark::kMillisecond);
+BENCHMARK(ADD_Punto_FAST_Every_Cell<float>)->Unit(benchmark::kMillisecond);
+
+void Baseline_Read(benchmark::State& state) {
+    std::vector<std::uint8_t> cells(Cells * 6, 3);
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int x = 1; x <= Side; ++x)
+            for (int y = 1; y <= Side; ++y) {
+                const std::uint8_t* c =
+                    &cells[((std::size_t(x) - 1) * Side + std::size_t(y) - 1) * 6];
+                sum += c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
+            }
+        benchmark::DoNotOptimize(keep(sum));
+    }
+}
+BENCHMARK(Baseline_Read)->Unit(benchmark::kMillisecond);
+
+// What the design writer does: every kind of every cell, column by column.
+void Lee_Punto_Nine_Kinds(benchmark::State& state) {
+    const grid::Grid_Model m = full_design();
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int x = 1; x <= Side; ++x)
+            for (int y = 1; y <= Side; ++y)
+                for (int kind = 1; kind <= 9; ++kind) sum += m.Lee_Punto(kind, x, y);
+        benchmark::DoNotOptimize(keep(sum));
+    }
+}
+BENCHMARK(Lee_Punto_Nine_Kinds)->Unit(benchmark::kMillisecond);
+
+// The same answers through the storage, one bounds test per cell instead of one per stitch.
+void Read_Stitch_Nine_Kinds_Through_Cells(benchmark::State& state) {
+    const grid::Grid_Model m = full_design();
+    const grid::Cell_Grid& cells = m.cells();
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int x = 1; x <= Side; ++x)
+            for (int y = 1; y <= Side; ++y) {
+                const std::uint8_t* cell = cells.cell(x, y);
+                for (int kind = 1; kind <= 9; ++kind) sum += grid::read_stitch(cell, kind);
+            }
+        benchmark::DoNotOptimize(keep(sum));
+    }
+}
+BENCHMARK(Read_Stitch_Nine_Kinds_Through_Cells)->Unit(benchmark::kMillisecond);
+
+void Baseline_Recolour(benchmark::State& state) {
+    std::vector<std::uint8_t> cells(Cells * 6, 5);
+    std::uint8_t from = 5, to = 6;
+    for (auto _ : state) {
+        for (int x = 1; x <= Side; ++x)
+            for (int y = 1; y <= Side; ++y) {
+                std::uint8_t* c = &cells[((std::size_t(x) - 1) * Side + std::size_t(y) - 1) * 6];
+                for (int i = 0; i < 6; ++i)
+                    if (c[i] == from) c[i] = to;
+            }
+        std::swap(from, to);
+        benchmark::DoNotOptimize(cells.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Baseline_Recolour)->Unit(benchmark::kMillisecond);
+
+void Cambia_Color_Whole_Design(benchmark::State& state) {
+    grid::Grid_Model m = full_design();
+    int from = 5, to = 6;
+    for (auto _ : state) {
+        m.Undo_Reset();
+        m.Cambia_Color(from, to);
+        std::swap(from, to);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Cambia_Color_Whole_Design)->Unit(benchmark::kMillisecond);
+
+void Baseline_Swap(benchmark::State& state) {
+    std::vector<std::uint8_t> cells(Cells * 6, 5), saved(Cells * 6, 6);
+    for (auto _ : state) {
+        for (int x = 1; x <= Side; ++x)
+            for (int y = 1; y <= Side; ++y) {
+                const std::size_t at = ((std::size_t(x) - 1) * Side + std::size_t(y) - 1) * 6;
+                for (int i = 0; i < 6; ++i) std::swap(cells[at + i], saved[at + i]);
+            }
+        benchmark::DoNotOptimize(cells.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Baseline_Swap)->Unit(benchmark::kMillisecond);
+
+// Undo of a recolouring of the whole design: a million journal entries swapped per call.
+void Undo_Million_Cells(benchmark::State& state) {
+    grid::Grid_Model m = full_design();
+    m.Cambia_Color(5, 6);
+    for (auto _ : state) {
+        m.Undo();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Undo_Million_Cells)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

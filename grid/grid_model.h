@@ -1,0 +1,189 @@
+#pragma once
+
+#include "grid/cell_grid.h"
+#include "grid/colour_table.h"
+#include "grid/stitch.h"
+#include "grid/undo_journal.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
+namespace grid {
+
+// What the model tells the control that wraps it. Every handler may be left empty.
+struct Grid_Events {
+    // A busy period starts (value 0) or progresses; Max is its total.
+    std::function<void(std::int32_t Max, std::int32_t Value)> Ocupado;
+    // A busy period ends.
+    std::function<void()> OcupadoFIN;
+    // Undo redraws the sheet through it once the cells are swapped.
+    std::function<void()> Refresh;
+    // ADD_Punto has set a stitch: paint that one cell. X and Y are the values passed, column and
+    // row the cell they were taken to.
+    std::function<void(float X, float Y, int column, int row, int Punto)> Paint_Cell;
+};
+
+// The stitch grid without its window: the cells and their stitch rules, the one-step undo
+// journal and the colour table, with the members of the Pantalla control under the same names.
+// Algorithms that work on a design (fills, block copies, the design reader and writer) can run
+// on a Grid_Model alone; Pantalla wraps one and adds the view, the painting and the events.
+//
+// Failures follow the control: coordinates outside the grid are ignored, an index outside a
+// table (a colour of 128 or more) and any cell operation before the storage exists fail with
+// platform::Call_Error 9.
+class Grid_Model {
+public:
+    static constexpr int Min_Side = 10;
+    static constexpr int Max_Side = Cell_Grid::Max_Side;
+
+    // Sizes in cells. A write is held to 10..1000 and creates the storage again, empty.
+    int Ancho() const { return ancho_; }
+    int Alto() const { return alto_; }
+    void set_Ancho(int value);
+    void set_Alto(int value);
+    // Restoring a saved control takes the sizes as they were stored, without limits and without
+    // creating the storage; the host writes the sizes before it uses the cells. The sizes are
+    // 16-bit properties: a stored value beyond that range is held at its end.
+    void restore_sizes(int ancho, int alto) {
+        ancho_ = std::clamp(ancho, -32768, 32767);
+        alto_ = std::clamp(alto, -32768, 32767);
+        update_reach();
+    }
+
+    // Sets stitch `Punto` (Stitch_Kind) of colour `Paleta` in the cell nearest to X, Y (halves
+    // to even), journalling the cell first. X, Y outside 1..Ancho, 1..Alto: nothing happens.
+    // Paleta outside 0..127: error 9 before anything is journalled. Punto outside 1..9 journals the
+    // cell and changes nothing. ADD_Punto also asks the wrapper to paint the cell.
+    //
+    // X and Y are real numbers (Single); whole-number arguments take a shorter road to the same
+    // cell, as the hosts' loops over every cell pass them.
+    template <typename TX, typename TY> void ADD_Punto_FAST(int Punto, TX X, TY Y, int Paleta) {
+        int column, row;
+        if constexpr (std::is_integral_v<TX> && std::is_integral_v<TY>)
+            set_stitch_at(Punto, X, Y, Paleta, column, row);
+        else
+            set_stitch(Punto, static_cast<float>(X), static_cast<float>(Y), Paleta, column, row);
+    }
+    void ADD_Punto(int Punto, float X, float Y, int Paleta);
+
+    // The colour of stitch `Punto` at X, Y; 0 outside the grid or when the cell does not hold it.
+    std::uint8_t Lee_Punto(int Punto, int X, int Y) const {
+        return read_stitch(cell_or_empty(X, Y), Punto);
+    }
+    // True when all six bytes of the cell are 0, and for every cell outside the grid.
+    bool Punto_Free(int X, int Y) const { return cell_is_free(cell_or_empty(X, Y)); }
+    // Empties every cell (creating the storage when there is none); journal and colours stay.
+    void BORRA_Grafico() { create_storage(); }
+
+    // Swaps the grid with the journal: the first Undo restores the state before the last
+    // operation, the next one the state after it. Raises Ocupado with progress every 100 entries,
+    // redraws, then raises OcupadoFIN. An empty journal does nothing and raises nothing.
+    void Undo();
+    void Undo_Reset() { journal_.Undo_Reset(); }
+
+    void ADD_Color(int Paleta, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+        colours_.ADD_Color(Paleta, R, G, B);
+    }
+    std::uint8_t Lee_PAL_R(int NUmero) const { return colours_.Lee_PAL_R(NUmero); }
+    std::uint8_t Lee_PAL_G(int NUmero) const { return colours_.Lee_PAL_G(NUmero); }
+    std::uint8_t Lee_PAL_B(int NUmero) const { return colours_.Lee_PAL_B(NUmero); }
+    void BORRA_Paletas() { colours_.BORRA_Paletas(); }
+
+    // Removes colour NUmero (1..126, otherwise nothing) from every stitch and blackens its entry;
+    // not journalled. Replaces colour NUmero by POrNUmero (0..127, otherwise error 9) in every
+    // stitch, journalling every cell, so one Undo reverts it. Both walk column by column and
+    // raise Ocupado(Ancho, column) after every tenth column.
+    void Borra_Color(int NUmero);
+    void Cambia_Color(int NUmero, int POrNUmero);
+
+    Grid_Events& events() { return events_; }
+    const Cell_Grid& cells() const { return cells_; }
+    const Undo_Journal& journal() const { return journal_; }
+    const Colour_Table& colours() const { return colours_; }
+
+private:
+    // Applies the stitch and gives the cell it went to; false when X, Y lay outside the grid.
+    bool set_stitch(int Punto, float X, float Y, int Paleta, int& column, int& row) {
+        // Written so that a NaN also counts as outside.
+        if (!(X >= 1 && X <= ancho_real_ && Y >= 1 && Y <= alto_real_)) return false;
+        check_colour(Paleta);
+        column = nearest(X);
+        row = nearest(Y);
+        if (!in_storage(column, row)) fail_subscript();
+        write_stitch(Punto, column, row, Paleta);
+        return true;
+    }
+    bool set_stitch_at(int Punto, long long X, long long Y, int Paleta, int& column, int& row) {
+        if (!in_storage(X, Y)) {
+            if (storage_short_) check_outside(X, Y);
+            return false;
+        }
+        check_colour(Paleta);
+        column = static_cast<int>(X);
+        row = static_cast<int>(Y);
+        write_stitch(Punto, column, row, Paleta);
+        return true;
+    }
+    void write_stitch(int Punto, int column, int row, int Paleta) {
+        std::uint8_t* cell = stored_cell(column, row);
+        journal_.Journal_Cell(column, row, cell);
+        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+    }
+    static void check_colour(int Paleta) {
+        if (static_cast<unsigned>(Paleta) >= static_cast<unsigned>(Colour_Count)) fail_subscript();
+    }
+    static int nearest(float v) {
+        const int whole = static_cast<int>(v);
+        return static_cast<float>(whole) == v ? whole : nearest_slow(v);
+    }
+    static int nearest_slow(float v);
+    [[noreturn]] static void fail_subscript();
+    // While the sizes reach past the storage (none yet, or sizes restored without it), a cell
+    // that in_storage refused may still lie inside the sizes: it fails with error 9 there.
+    [[gnu::cold]] void check_outside(long long X, long long Y) const;
+    // The cell to read, or a cell holding nothing for one outside the grid.
+    const std::uint8_t* cell_or_empty(int X, int Y) const {
+        static constexpr std::uint8_t nothing[Cell_Bytes] = {};
+        if (in_storage(X, Y)) [[likely]]
+            return stored_cell(X, Y);
+        if (storage_short_) check_outside(X, Y);
+        return nothing;
+    }
+
+    // Inside both the sizes and the storage: the cells every member may touch at once.
+    bool in_storage(long long X, long long Y) const {
+        return static_cast<unsigned long long>(X) - 1 < reach_columns_ &&
+               static_cast<unsigned long long>(Y) - 1 < reach_rows_;
+    }
+    std::size_t offset_of(int X, int Y) const {
+        return (static_cast<std::size_t>(X - 1) * stored_rows_ + static_cast<std::size_t>(Y - 1)) *
+               Cell_Bytes;
+    }
+    std::uint8_t* stored_cell(int X, int Y) { return cells_.column_data(1) + offset_of(X, Y); }
+    const std::uint8_t* stored_cell(int X, int Y) const {
+        return cells_.column_data(1) + offset_of(X, Y);
+    }
+    void create_storage() {
+        cells_.create(ancho_, alto_);
+        update_reach();
+    }
+    void update_reach();
+    template <typename Per_Cell> void walk_cells(Per_Cell&& per_cell);
+
+    int ancho_ = Min_Side;
+    int alto_ = Min_Side;
+    unsigned reach_columns_ = 0; // min(Ancho, stored columns), 0 when either is below 1
+    unsigned reach_rows_ = 0;
+    std::size_t stored_rows_ = 0;
+    bool storage_short_ = true;   // the sizes reach past the storage
+    float ancho_real_ = Min_Side; // the sizes as real numbers, for the coordinates' range test
+    float alto_real_ = Min_Side;
+    Cell_Grid cells_;
+    Undo_Journal journal_;
+    Colour_Table colours_;
+    Grid_Events events_;
+};
+
+} // namespace grid

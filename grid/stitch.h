@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grid {
+
+// The nine stitches a cell can hold. Code 0 ends a list of stitch records in the files.
+enum Stitch_Kind : std::uint8_t {
+    Full = 1,
+    Upper_Right = 2,
+    Upper_Left = 3,
+    Lower_Right = 4,
+    Lower_Left = 5,
+    Left_Edge_Line = 6,
+    Top_Edge_Line = 7,
+    Back_Diagonal = 8,
+    Forward_Diagonal = 9,
+};
+
+// The six bytes of one cell, as offsets into its storage. The halves keep a 7-bit colour index
+// and the Upper_Flag telling which triangle of their side they are; equal halves without the flag
+// are a full cross. The four lines are plain colour indexes, independent of the halves.
+namespace cell_byte {
+inline constexpr int Left_Half = 0;
+inline constexpr int Right_Half = 1;
+inline constexpr int Left_Edge = 2;
+inline constexpr int Top_Edge = 3;
+inline constexpr int Forward_Diagonal = 4;
+inline constexpr int Back_Diagonal = 5;
+} // namespace cell_byte
+
+inline constexpr int Cell_Bytes = 6;
+inline constexpr std::uint8_t Upper_Flag = 128;
+inline constexpr int Colour_Count = 128; // entries of the colour table, 0..127
+
+// Combines stitch `kind` of colour `colour` (0..127, 0 erases) with what the cell holds. A
+// triangle pulls the other half onto its own diagonal cut, keeping that half's colour, and two
+// halves of one colour merge into a full cross. Kinds outside 1..9 change nothing.
+inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
+    std::uint8_t& left = cell[cell_byte::Left_Half];
+    std::uint8_t& right = cell[cell_byte::Right_Half];
+    switch (kind) {
+    case Full:
+        left = colour;
+        right = colour;
+        break;
+    case Upper_Right:
+        left = left & 127;
+        right = colour + Upper_Flag;
+        if (left == colour) right = left;
+        break;
+    case Upper_Left:
+        left = colour + Upper_Flag;
+        right = right & 127;
+        if (right == colour) left = right;
+        break;
+    case Lower_Right:
+        right = colour;
+        left = (left & 127) + Upper_Flag;
+        if ((left & 127) == colour) left = right;
+        break;
+    case Lower_Left:
+        left = colour;
+        right = (right & 127) + Upper_Flag;
+        if ((right & 127) == colour) right = left;
+        break;
+    case Left_Edge_Line:
+        cell[cell_byte::Left_Edge] = colour;
+        break;
+    case Top_Edge_Line:
+        cell[cell_byte::Top_Edge] = colour;
+        break;
+    case Back_Diagonal:
+        cell[cell_byte::Back_Diagonal] = colour;
+        break;
+    case Forward_Diagonal:
+        cell[cell_byte::Forward_Diagonal] = colour;
+        break;
+    default:
+        break;
+    }
+}
+
+// The colour of one stitch of the cell, 0 when the cell does not hold that stitch. A full cross
+// reads only as kind 1 and a cut cell only as its two triangles, so a writer that asks every kind
+// writes each stitch once.
+inline std::uint8_t read_stitch(const std::uint8_t* cell, int kind) {
+    // The lines share one rule; a table of their bytes keeps the switch small enough for the
+    // compiler to unroll a caller's loop over the nine kinds.
+    static constexpr std::uint8_t line_byte[4] = {cell_byte::Left_Edge, cell_byte::Top_Edge,
+                                                  cell_byte::Back_Diagonal,
+                                                  cell_byte::Forward_Diagonal};
+    const std::uint8_t left = cell[cell_byte::Left_Half];
+    const std::uint8_t right = cell[cell_byte::Right_Half];
+    if (static_cast<unsigned>(kind - Left_Edge_Line) < 4u) {
+        const std::uint8_t b = cell[line_byte[kind - Left_Edge_Line]];
+        return b < 128 ? b : 0;
+    }
+    if (kind == Full) return left == right ? left & 127 : 0;
+    if (kind == Upper_Right) return right > 128 ? right - 128 : 0;
+    if (kind == Upper_Left) return left > 128 ? left - 128 : 0;
+    if (kind == Lower_Right) return (right < 128 && right != (left & 127)) ? right : 0;
+    if (kind == Lower_Left) return (left < 128 && left != (right & 127)) ? left : 0;
+    return 0;
+}
+
+inline bool cell_is_free(const std::uint8_t* cell) {
+    for (int i = 0; i < Cell_Bytes; ++i)
+        if (cell[i] != 0) return false;
+    return true;
+}
+
+} // namespace grid

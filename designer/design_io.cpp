@@ -1,0 +1,218 @@
+#include "designer/design_io.h"
+
+#include "common/barra.h"
+#include "designer/program_state.h"
+#include "formats/design_file.h"
+#include "grid/grid_model.h"
+#include "palette/palette_control.h"
+#include "platform/files.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <array>
+
+namespace designer {
+
+namespace {
+
+constexpr int First_Slot = 1;
+constexpr int Last_Slot = formats::Highest_Palette_Slot;
+// The reader lets the progress bar change its picture every so many records, so that a long load
+// visibly moves.
+constexpr qsizetype Records_Per_Bar_Step = 5000;
+
+formats::Palette_Record& colour_slot(int slot) {
+    return Current_Header.Colours[static_cast<std::size_t>(slot)];
+}
+
+// Slots 1..126 blank: no colour, no count; the chart symbol stays with its slot.
+void clear_header_palette() {
+    for (int slot = First_Slot; slot <= Last_Slot; ++slot) {
+        formats::Palette_Record& r = colour_slot(slot);
+        const std::int16_t symbol = r.Caracter;
+        r = formats::Palette_Record();
+        r.Caracter = symbol;
+    }
+}
+
+void take_colour_from(formats::Palette_Record& r, const palette::Palette_Control& palette,
+                      int slot) {
+    r.R = static_cast<std::uint8_t>(palette.Pal_Rojo(slot));
+    r.G = static_cast<std::uint8_t>(palette.Pal_Verde(slot));
+    r.B = static_cast<std::uint8_t>(palette.Pal_Azul(slot));
+    r.Codigo = palette.Pal_Codigo(slot);
+    r.Nombre = palette.Pal_Nombre(slot);
+    r.Marca = palette.Pal_Marca(slot);
+}
+
+} // namespace
+
+bool Save_Design_File(const QString& Path, const grid::Grid_Model& grid,
+                      const palette::Palette_Control& palette, common::Barra* bar) {
+    const int width = grid.Ancho();
+    const int height = grid.Alto();
+    Current_Header.Width = static_cast<std::int16_t>(width);
+    Current_Header.Height = static_cast<std::int16_t>(height);
+    if (bar) {
+        bar->Modelo(4);
+        bar->Max(width);
+    }
+    clear_header_palette();
+
+    // Column by column, each column from the top; a cell gives one record for every kind that
+    // holds a colour, in ascending kind order.
+    formats::Design_File_Writer writer;
+    const grid::Cell_Grid& cells = grid.cells();
+    const int stored_columns = std::min(width, cells.columns());
+    const int stored_rows = std::min(height, cells.rows());
+    for (int x = 1; x <= width; ++x) {
+        if (x <= stored_columns && stored_rows > 0) {
+            const std::uint8_t* cell = cells.column_data(x);
+            for (int y = 1; y <= stored_rows; ++y, cell += grid::Cell_Bytes) {
+                if (grid::cell_is_free(cell)) continue;
+                for (int kind = 1; kind <= formats::Highest_Stitch_Kind; ++kind) {
+                    const std::uint8_t colour = grid::read_stitch(cell, kind);
+                    if (colour != 0)
+                        writer.add(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                   colour, static_cast<std::uint8_t>(kind));
+                }
+            }
+        }
+        if (bar && x % 10 == 0) bar->Value(x);
+    }
+
+    for (int slot = First_Slot; slot <= Last_Slot; ++slot) {
+        formats::Palette_Record& r = colour_slot(slot);
+        take_colour_from(r, palette, slot);
+        r.Color = formats::palette_color(r.R, r.G, r.B);
+        r.Puntos = writer.stitches_in_slot(slot);
+    }
+    Current_Header.Reserved_B = 0;
+
+    const QByteArray file =
+        writer.finish(static_cast<std::int16_t>(Program_Format_Version), Current_Header);
+    const bool written = platform::files::save_atomic(Path, file) == 0;
+    if (bar) bar->Modelo(1);
+    return written;
+}
+
+bool Load_Design_File(const QString& Path, grid::Grid_Model& grid,
+                      palette::Palette_Control& palette, common::Barra* bar,
+                      const std::function<void()>& colours_ready) {
+    const std::optional<QByteArray> file = formats::read_design_file_bytes(Path);
+    if (!file) return false;
+    return Load_Design_Bytes(*file, grid, palette, bar, colours_ready);
+}
+
+bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
+                       palette::Palette_Control& palette, common::Barra* bar,
+                       const std::function<void()>& colours_ready) {
+    std::optional<formats::Design_Header> header = formats::read_design_file_header(file);
+    if (!header) return false;
+    Current_Header = std::move(*header);
+
+    grid.BORRA_Paletas();
+    palette.Borra_todos();
+    palette.Refresh();
+    if (bar) {
+        bar->Min(0);
+        bar->Max(10);
+        bar->Value(10);
+    }
+    // Writing the size empties the grid. A size the grid would not take is held to 10..1000 there,
+    // and the header follows, so that the next save describes the grid it writes.
+    grid.set_Ancho(Current_Header.Width);
+    grid.set_Alto(Current_Header.Height);
+    Current_Header.Width = static_cast<std::int16_t>(grid.Ancho());
+    Current_Header.Height = static_cast<std::int16_t>(grid.Alto());
+    palette.Borra_todos();
+
+    // File slot -> palette slot. Añade_Color takes the first free slot, so the colours close up;
+    // a code met before gives its slot + 1000; an empty code adds nothing (0: no stitch).
+    std::array<int, Last_Slot + 1> slot_map{};
+    for (int i = First_Slot; i <= Last_Slot; ++i) {
+        const formats::Palette_Record& r = colour_slot(i);
+        int slot = palette.Añade_Color(r.R, r.G, r.B, r.Codigo, r.Nombre, r.Marca);
+        if (slot > 1000) slot -= 1000;
+        if (slot < First_Slot || slot > Last_Slot) slot = 0;
+        slot_map[static_cast<std::size_t>(i)] = slot;
+        if (slot != 0) palette.Guarda_Puntos(slot, r.Puntos);
+    }
+    palette.Refresh();
+    if (colours_ready) colours_ready();
+
+    if (bar) bar->Modelo(2);
+    formats::Stitch_Record_Reader records = formats::design_stitch_records(file);
+    formats::Stitch_Record r;
+    qsizetype count = 0;
+    while (records.next(r)) {
+        // A slot outside the file's palette has no colour to map to.
+        if (r.Paleta >= First_Slot && r.Paleta <= Last_Slot)
+            grid.ADD_Punto_FAST(r.Punto, static_cast<int>(r.X), static_cast<int>(r.Y),
+                                slot_map[r.Paleta]);
+        if (++count % Records_Per_Bar_Step == 0) {
+            // The journal is emptied when the load ends; emptying it as the load goes keeps it
+            // small instead of holding every loaded cell.
+            grid.Undo_Reset();
+            if (bar) {
+                bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
+                bar->Refresh();
+            }
+        }
+    }
+    grid.Undo_Reset();
+
+    if (bar) {
+        bar->Value(0);
+        bar->Modelo(1);
+    }
+    Current_Header.Reserved_B = 0;
+    return true;
+}
+
+QString Settings_File_Path() {
+    return Program_Folder + QStringLiteral("entorno/Cvd2.ini");
+}
+
+QString Short_Date_Today() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).left(10);
+}
+
+void Load_Settings(grid::Grid_Model& grid, palette::Palette_Control& palette) {
+    const QByteArray record =
+        platform::files::read_at(Settings_File_Path(), 0, formats::Design_Header_Size)
+            .value_or(QByteArray());
+    Current_Header = formats::decode_design_header(record);
+    formats::Design_Header& h = Current_Header;
+
+    if (h.Width < 10 || h.Width > 1000) h.Width = 100;
+    if (h.Height < 10 || h.Height > 1000) h.Height = 100;
+    if (h.Thick_Step < 2 || h.Thick_Step > 100) h.Thick_Step = 10;
+    if (h.Start_Zoom < 7 || h.Start_Zoom > 20) h.Start_Zoom = 7;
+    if (h.Fine_Colour <= 1) h.Fine_Colour = formats::palette_color(128, 128, 128);
+    if (h.Thick_Colour == 0) h.Thick_Colour = formats::palette_color(1, 1, 1);
+    if (h.Background_Colour == 0 || h.Background_Colour == formats::palette_color(255, 255, 255))
+        h.Background_Colour = formats::palette_color(254, 254, 254);
+    if (h.Fabric_Colour == 0) h.Fabric_Colour = formats::palette_color(255, 255, 255);
+    // A text never written reads as empty and is written back as blanks, as one blank would be.
+    // Only the date needs to know whether it was ever written: a blank date stays blank.
+    const qsizetype date_at = formats::design_header_offset::Save_Date;
+    if (record.size() <= date_at || record.at(date_at) == '\0') h.Save_Date = Short_Date_Today();
+
+    for (int slot = First_Slot; slot <= Last_Slot; ++slot) {
+        const formats::Palette_Record& r = colour_slot(slot);
+        palette.Añade_Color(r.R, r.G, r.B, r.Codigo, r.Nombre, r.Marca);
+        grid.ADD_Color(slot, r.R, r.G, r.B);
+    }
+}
+
+bool Save_Settings(const palette::Palette_Control& palette) {
+    for (int slot = 0; slot <= Last_Slot; ++slot)
+        take_colour_from(colour_slot(slot), palette, slot);
+    return platform::files::save_atomic(Settings_File_Path(),
+                                        formats::encode_design_header(Current_Header)) == 0;
+}
+
+} // namespace designer

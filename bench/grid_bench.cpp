@@ -2,7 +2,10 @@
 // std::vector of six bytes a cell that does the same amount of cell traffic.
 
 #include "grid/grid_model.h"
+#include "grid/pantalla.h"
 
+#include <QApplication>
+#include <QImage>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <utility>
@@ -165,6 +168,44 @@ void Undo_Million_Cells(benchmark::State& state) {
 }
 BENCHMARK(Undo_Million_Cells)->Unit(benchmark::kMillisecond);
 
+// Redrawing a design full of full crosses, beside filling the same surface with one colour.
+void Baseline_Fill(benchmark::State& state) {
+    QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(0xFFFFFFFF);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(Baseline_Fill)->Args({2000, 2000})->Args({1600, 1000})->Unit(benchmark::kMillisecond);
+
+void Refresh_Full_Design(benchmark::State& state) {
+    grid::Pantalla p;
+    p.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    p.set_Ancho(Side);
+    p.set_Alto(Side);
+    p.set_Zoom(static_cast<int>(state.range(2)));
+    p.set_CentroX(Side / 2);
+    p.set_CentroY(Side / 2);
+    for (int i = 1; i <= 126; ++i)
+        p.ADD_Color(i, static_cast<std::uint8_t>(i * 2), static_cast<std::uint8_t>(255 - i), 90);
+    for (int x = 1; x <= Side; ++x)
+        for (int y = 1; y <= Side; ++y) p.ADD_Punto_FAST(grid::Full, x, y, colour_of(x, y));
+    for (auto _ : state) p.Refresh();
+}
+BENCHMARK(Refresh_Full_Design)
+    ->Args({2000, 2000, 2})
+    ->Args({1600, 1000, 10})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "common/idioma.h"
+#include "designer/block_hooks.h"
+#include "designer/busy_hooks.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QScrollBar;
+class QToolButton;
+
+namespace common {
+class Barra;
+}
+namespace grid {
+class Pantalla;
+}
+namespace palette {
+class Paletero;
+}
+
+namespace designer {
+
+// The designer's main window: the stitch grid Pantalla with its scroll bars and wait panel on the
+// canvas panel Fondo, the palette Paletero along the bottom, the view column Menu on the right
+// and, left of it, one of the four side panels MMINI(0..3) with the tools of blocks, colours,
+// the design and drawing.
+//
+// Loading it restores the settings record (Load_Settings) and gives the grid its size, zoom,
+// grid lines and fabric; closing it asks about unsaved changes and always writes the settings
+// record back.
+//
+// The controls are public under their window names, as the designer's dialogs and the later
+// commands reach them (Pantalla, Paletero, Barra of the wait panel, Button_Undo, ...). Buttons
+// whose commands come with other work are in place with their pictures and tooltips.
+class Cvd : public QWidget {
+    Q_OBJECT
+public:
+    // The window's normal size; it opens maximised.
+    static constexpr int Normal_Width = 683;
+    static constexpr int Normal_Height = 565;
+    static constexpr int Menu_Width = 87;
+    static constexpr int Side_Panel_Width = 38;
+    static constexpr int Palette_Height = 87;
+    static constexpr int Narrowest_Layout = 130;
+
+    explicit Cvd(QWidget* parent = nullptr);
+    ~Cvd() override;
+
+    // ---- Public operations used across the designer.
+
+    // Opens the design file `Nombre`: checks its version word (below 2000 is refused with a
+    // message, above the program's own version warned about), loads it, and resets the view:
+    // zoom 8, centred, Undo off, the first used colour current, the drawing panel shown.
+    // A file that is missing, unreadable or cut off inside its header is refused like a file of
+    // an unknown version; a refused file changes nothing. Returns whether the design was loaded.
+    bool Carga_CVD(const QString& Nombre);
+    // Centres the view on the middle of the design and redraws.
+    void Centrar_Click();
+    // Shows the wait panel with `Texto` (and the busy pointer) or hides it again.
+    void Espera_Visible(bool Visible, const QString& Texto);
+    // Palette colours 1..126 into the grid's colour table (marks off; nothing redrawn).
+    void Sincroniza_Paletas();
+    // The fabric colour of Current_Header as the colour of empty cells and the grid's
+    // background (also into Current_Header.Background_Colour); redraws.
+    void Manda_Transparente();
+    // The six block controls (the four transforms, save motif and the stamp box) on or off.
+    void Enable_Motif_Buttons(bool Enabled);
+    // Makes Picked_Colour the selected, current and last colour; nothing when it is 0.
+    void Select_Picked_Colour();
+    // The open command (Abrir): the unsaved-changes question, the open dialog, Carga_CVD.
+    void Abrir_Click();
+    // The side-panel switch: shows MMINI(Index), selects the pen, clears the tool boxes and ends
+    // the rectangle preview and the stamp picture.
+    void Menu_Lateral_Click(int Index);
+    // Zoom(0) out or Zoom(1) in by one step, within 2..20.
+    void Zoom_Click(int Index);
+
+    // What the block, motif, fill and clean-up routines ask of this window.
+    Block_Hooks block_hooks();
+    Busy_Hooks busy_hooks();
+    common::Idioma& idioma() { return Idioma; }
+
+    // ---- Controls, by their window names.
+    grid::Pantalla* Pantalla = nullptr;
+    palette::Paletero* Paletero = nullptr;
+    common::Barra* Barra = nullptr; // the wait panel's progress bar
+    QWidget* Fondo = nullptr;
+    QScrollBar* VS = nullptr;
+    QScrollBar* HS = nullptr;
+    QToolButton* Centrar = nullptr;
+    QWidget* Picture2 = nullptr; // the wait panel
+    QLabel* Label5 = nullptr;
+    QWidget* Menu = nullptr;
+    QToolButton* Guardar = nullptr;
+    QToolButton* Abrir = nullptr;
+    QLabel* TextAidaxy = nullptr;
+    QLabel* Textxy = nullptr;
+    std::array<QToolButton*, 10> Puntada{}; // 1..9
+    std::array<QToolButton*, 2> Zoom{};
+    QToolButton* Button_Undo = nullptr;
+    QToolButton* Autocentrado = nullptr;
+    std::array<QToolButton*, 4> Menu_Lateral{};
+    std::array<QWidget*, 4> MMINI{};
+    // MMINI(0): blocks and motifs.
+    QToolButton* Command10 = nullptr;
+    QToolButton* Command11 = nullptr;
+    QToolButton* Command14 = nullptr;
+    QToolButton* Command13 = nullptr;
+    QToolButton* Command12 = nullptr;
+    QToolButton* Command18 = nullptr;
+    QToolButton* Check1 = nullptr;
+    QToolButton* Check2 = nullptr;
+    QToolButton* Tampon = nullptr;
+    // MMINI(1): colours.
+    QToolButton* Command5 = nullptr;
+    QToolButton* Paletas = nullptr;
+    QToolButton* Command17 = nullptr;
+    QToolButton* Elimina_PS = nullptr;
+    QToolButton* Pipeta = nullptr;
+    // MMINI(2): the design.
+    QToolButton* Command3 = nullptr;
+    QToolButton* Neww = nullptr;
+    QToolButton* Command2 = nullptr;
+    QToolButton* Command1 = nullptr;
+    QToolButton* Command9 = nullptr;
+    QToolButton* Command16 = nullptr;
+    QToolButton* Command7 = nullptr;
+    // MMINI(3): drawing.
+    std::array<QToolButton*, 6> Pinta{};
+    QToolButton* Relleno = nullptr;
+    QToolButton* Borrado = nullptr;
+
+    common::Idioma Idioma;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Construction and layout (main_window.cpp).
+    void build_controls();
+    void build_view_column();
+    void build_side_panels();
+    void build_wait_panel();
+    void Load_Texts();
+    void Form_Load();
+    void Arrange();
+
+    // Commands and the window's own handlers (main_window_commands.cpp).
+    void connect_handlers();
+    void Autocentrado_Click(bool ticked);
+    void Check1_Click(bool ticked);
+    void Check2_Click(bool ticked);
+    void Borrado_Click(bool ticked);
+    void Tampon_Click(bool ticked);
+    void Pipeta_Click(bool ticked);
+    void Relleno_Click();
+    void Pinta_Click(int Index);
+    void Puntada_Click(int Index);
+    void VS_Change(int value);
+    void HS_Change(int value);
+    void refuse_design_file();
+
+    QButtonGroup* puntada_group_ = nullptr;
+    QButtonGroup* pinta_group_ = nullptr;
+    QButtonGroup* panel_group_ = nullptr;
+};
+
+// Save_Design_File over the main window's grid and palette, for the save dialog, which passes
+// its own progress bar.
+bool Save_Design_File(const QString& Path, Cvd& window, common::Barra* bar);
+
+} // namespace designer

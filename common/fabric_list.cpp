@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 
 #include <QFileInfo>
+#include <QItemSelectionModel>
 
 namespace common {
 
@@ -43,8 +44,11 @@ QColor fabric_colour(std::int32_t Color) {
 Fabric_List::Fabric_List(Tejidos& tejidos, QWidget* parent)
     : QListWidget(parent), tejidos_(tejidos) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && row >= 0) selected(row);
+    // Selection, not the current row: a list taking the focus makes its first entry current
+    // without selecting it, and that is no choice of the user's.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = selectionModel()->selectedRows();
+        if (!filling_ && rows.size() == 1) selected(rows.front().row());
     });
 }
 
@@ -75,10 +79,10 @@ int Fabric_List::Fill() {
 
 void Fabric_List::Select(int index) {
     if (index < 0 || index >= count()) return;
-    if (currentRow() == index)
+    if (item(index)->isSelected())
         selected(index);
     else
-        setCurrentRow(index); // selected() runs from currentRowChanged
+        setCurrentRow(index); // selects it: selected() runs from selectionChanged
 }
 
 void Fabric_List::selected(int index) {

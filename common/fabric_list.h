@@ -58,7 +58,8 @@ public:
     // was already selected. Outside the list nothing happens.
     void Select(int index);
 
-    // The list position of the fabric selected last (from 0), -1 before any selection.
+    // The list position of the fabric selected last (from 0), -1 before any selection. (The
+    // current row, which the list moves to its first entry when it takes the focus, says nothing.)
     int Fabric_Index() const { return fabric_index_; }
 
     Tejidos& tejidos() const { return tejidos_; }

@@ -96,12 +96,32 @@ TEST_F(FabricListTest, SelectionReadsTheFabricAndStoresItsName) {
     // A click of the user.
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.clearSelection();
+    EXPECT_EQ(selections.count(), 2);
     const QRect first = list.visualItemRect(list.item(0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
     EXPECT_EQ(selections.count(), 3);
     EXPECT_EQ(selections.last().at(0).toInt(), 0);
     EXPECT_EQ(tejidos.Nombre(), QStringLiteral("Aida 14"));
     EXPECT_EQ(common::stored_fabric(), QStringLiteral("Aida 14"));
+}
+
+TEST_F(FabricListTest, TakingTheFocusChoosesNothing) {
+    add(QStringLiteral("a.tjk"), QStringLiteral("Aida 14"));
+    add(QStringLiteral("b.tjk"), QStringLiteral("Lino 28"));
+    Fabric_List list(tejidos);
+    QSignalSpy selections(&list, &Fabric_List::Fabric_Selected);
+    list.Fill();
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(selections.count(), 0);
+    EXPECT_EQ(list.Fabric_Index(), -1);
+    // The arrow keys choose.
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(selections.count(), 1);
+    EXPECT_EQ(list.Fabric_Index(), 1);
 }
 
 TEST_F(FabricListTest, ReadOnlyListLeavesTheSettingAlone) {

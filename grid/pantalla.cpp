@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace grid {
 
@@ -14,6 +15,9 @@ namespace {
 // The control's size on a new host window, and the container colour around its surface.
 constexpr int New_Width = 500;  // 7500 twips
 constexpr int New_Height = 352; // 5280 twips
+
+const QColor Preview_Blue(0, 0, 192);
+const QColor Preview_Red(255, 0, 0);
 
 constexpr int Initial_Side = 10;
 constexpr std::int32_t Initial_Color_Gruesa = 0;
@@ -49,6 +53,171 @@ Pantalla::Pantalla(QWidget* parent) : QWidget(parent), hoja_(new platform::Hoja(
     events.OcupadoFIN = [this] { Q_EMIT OcupadoFIN(); };
     events.Refresh = [this] { Refresh(); };
     events.Paint_Cell = [this](float, float, int column, int row, int) { paint_cell(column, row); };
+
+    // The picture lies under the lines and the oval where they cross.
+    using Shape = platform::Hoja::Overlay::Shape;
+    overlay_ids_[static_cast<int>(Preview::Image1)] = hoja_->add_overlay(Shape::Picture);
+    for (Preview line : {Preview::Line1, Preview::Line2, Preview::Line3, Preview::Line4})
+        overlay_ids_[static_cast<int>(line)] = hoja_->add_overlay(Shape::Line);
+    overlay_ids_[static_cast<int>(Preview::Shape2)] = hoja_->add_overlay(Shape::Oval);
+    change(Preview::Shape2, [](platform::Hoja::Overlay& o) { o.colour = Preview_Blue; });
+
+    connect(hoja_, &platform::Hoja::Mouse_Down, this,
+            [this](int b, int s, float x, float y) { mouse(0, b, s, x, y); });
+    connect(hoja_, &platform::Hoja::Mouse_Move, this,
+            [this](int b, int s, float x, float y) { mouse(1, b, s, x, y); });
+    connect(hoja_, &platform::Hoja::Mouse_Up, this,
+            [this](int b, int s, float x, float y) { mouse(2, b, s, x, y); });
+}
+
+// ---- Mouse: pixels to cells. Moves are reported only when the pointer reaches another cell
+// than the one last reported, wherever it went in between.
+
+void Pantalla::mouse(int action, int button, int shift, float x, float y) {
+    int column = 0, row = 0;
+    if (!cell_at(view_, zoom_, Ancho(), Alto(), x, y, column, row)) return;
+    const auto X = static_cast<float>(column), Y = static_cast<float>(row);
+    switch (action) {
+    case 0:
+        Q_EMIT MouseDown(button, shift, X, Y);
+        break;
+    case 2:
+        Q_EMIT MouseUp(button, shift, X, Y);
+        break;
+    default:
+        if (row == last_move_row_ && column == last_move_column_) return;
+        last_move_column_ = column;
+        last_move_row_ = row;
+        Q_EMIT MouseMove(button, shift, X, Y);
+        break;
+    }
+}
+
+// ---- Tool previews
+
+double Pantalla::centre_x(int X) const {
+    return view_.Offset_X + static_cast<double>(zoom_) * (X - 1) + zoom_ / 2.0;
+}
+
+double Pantalla::centre_y(int Y) const {
+    return view_.Offset_Y + static_cast<double>(zoom_) * (Y - 1) + zoom_ / 2.0;
+}
+
+int Pantalla::preview_width() const {
+    return static_cast<int>(platform::round_half_even(zoom_ / 2.0));
+}
+
+const platform::Hoja::Overlay& Pantalla::preview(Preview which) const {
+    return hoja_->overlay(overlay_ids_[static_cast<int>(which)]);
+}
+
+void Pantalla::change(Preview which, const std::function<void(platform::Hoja::Overlay&)>& edit) {
+    hoja_->change_overlay(overlay_ids_[static_cast<int>(which)], edit);
+}
+
+// The four sides of the box between two cell centres: left, top, bottom, right as drawn towards
+// the lower right.
+void Pantalla::set_box(int X1, int Y1, int X2, int Y2, QColor colour, int width, bool recolour) {
+    const QPointF a(centre_x(X1), centre_y(Y1)), b(centre_x(X2), centre_y(Y2));
+    const QPointF sides[4][2] = {{a, QPointF(a.x(), b.y())},
+                                 {a, QPointF(b.x(), a.y())},
+                                 {QPointF(a.x(), b.y()), b},
+                                 {QPointF(b.x(), a.y()), b}};
+    const Preview lines[4] = {Preview::Line1, Preview::Line2, Preview::Line3, Preview::Line4};
+    for (int i = 0; i < 4; ++i)
+        change(lines[i], [&](platform::Hoja::Overlay& o) {
+            o.from = sides[i][0];
+            o.to = sides[i][1];
+            o.width = width;
+            if (recolour) o.colour = colour;
+        });
+}
+
+void Pantalla::place_oval(int X1, int Y1, int X2, int Y2) {
+    const double ax = centre_x(X1), ay = centre_y(Y1), bx = centre_x(X2), by = centre_y(Y2);
+    const int width = preview_width();
+    change(Preview::Shape2, [&](platform::Hoja::Overlay& o) {
+        o.box = QRectF(std::min(ax, bx), std::min(ay, by), std::abs(bx - ax), std::abs(by - ay));
+        o.width = width;
+    });
+}
+
+void Pantalla::Linea_ON(int X1, int Y1, int, int) {
+    const QPointF a(centre_x(X1), centre_y(Y1));
+    const int width = preview_width();
+    change(Preview::Line1, [&](platform::Hoja::Overlay& o) {
+        o.colour = Preview_Blue;
+        o.width = width;
+        o.from = o.to = a;
+        o.visible = true;
+    });
+}
+
+void Pantalla::Linea(int X1, int Y1, int X2, int Y2) {
+    const QPointF a(centre_x(X1), centre_y(Y1)), b(centre_x(X2), centre_y(Y2));
+    const int width = preview_width();
+    change(Preview::Line1, [&](platform::Hoja::Overlay& o) {
+        o.width = width;
+        o.from = a;
+        o.to = b;
+    });
+}
+
+void Pantalla::Linea_OFF() {
+    change(Preview::Line1, [](platform::Hoja::Overlay& o) { o.visible = false; });
+}
+
+void Pantalla::Cuadrado_ON(int X1, int Y1, int, int) {
+    set_box(X1, Y1, X1, Y1, Preview_Blue, preview_width(), true);
+    for (Preview line : {Preview::Line1, Preview::Line2, Preview::Line3, Preview::Line4})
+        change(line, [](platform::Hoja::Overlay& o) { o.visible = true; });
+}
+
+void Pantalla::Cuadrado(int X1, int Y1, int X2, int Y2) {
+    set_box(X1, Y1, X2, Y2, QColor(), preview_width(), false);
+    // The picture covers the cells from (X1, Y1) on, stretched to the box's extent.
+    const double ax = centre_x(X1), ay = centre_y(Y1), bx = centre_x(X2), by = centre_y(Y2);
+    change(Preview::Image1, [&](platform::Hoja::Overlay& o) {
+        o.box = QRectF(ax - zoom_ / 2.0, ay - zoom_ / 2.0, std::abs(bx - ax) + zoom_,
+                       std::abs(by - ay) + zoom_);
+    });
+}
+
+void Pantalla::Cuadrado_OFF() {
+    for (Preview line : {Preview::Line1, Preview::Line2, Preview::Line3, Preview::Line4})
+        change(line, [](platform::Hoja::Overlay& o) { o.visible = false; });
+}
+
+void Pantalla::Circulo_ON(int X1, int Y1, int, int) {
+    set_box(X1, Y1, X1, Y1, Preview_Red, 1, true);
+    place_oval(X1, Y1, X1, Y1);
+    for (Preview shown :
+         {Preview::Line1, Preview::Line2, Preview::Line3, Preview::Line4, Preview::Shape2})
+        change(shown, [](platform::Hoja::Overlay& o) { o.visible = true; });
+}
+
+void Pantalla::Circulo(int X1, int Y1, int X2, int Y2) {
+    set_box(X1, Y1, X2, Y2, QColor(), 1, false);
+    place_oval(X1, Y1, X2, Y2);
+}
+
+void Pantalla::Circulo_OFF() {
+    for (Preview hidden :
+         {Preview::Line1, Preview::Line2, Preview::Line3, Preview::Line4, Preview::Shape2})
+        change(hidden, [](platform::Hoja::Overlay& o) { o.visible = false; });
+}
+
+void Pantalla::Img_ON() {
+    change(Preview::Image1, [](platform::Hoja::Overlay& o) { o.visible = true; });
+}
+
+void Pantalla::Img_DiBU(const QString& DibuL) {
+    QImage picture = platform::Hoja::load_picture(DibuL); // throws, leaving the old picture
+    change(Preview::Image1, [&](platform::Hoja::Overlay& o) { o.picture = std::move(picture); });
+}
+
+void Pantalla::Img_OFF() {
+    change(Preview::Image1, [](platform::Hoja::Overlay& o) { o.visible = false; });
 }
 
 // ---- Properties

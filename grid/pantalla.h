@@ -80,6 +80,29 @@ public:
     void Borra_Color(int NUmero) { model_.Borra_Color(NUmero); }
     void Cambia_Color(int NUmero, int POrNUmero) { model_.Cambia_Color(NUmero, POrNUmero); }
 
+    // ---- Tool previews, in cells: overlays above the picture that never touch it or a cell.
+    // The show methods start every corner on the centre of cell (X1, Y1); the move methods spread
+    // the shape to the centre of (X2, Y2) without changing colours or visibility.
+    void Linea_ON(int X1, int Y1, int X2, int Y2);
+    void Linea(int X1, int Y1, int X2, int Y2);
+    void Linea_OFF();
+    void Cuadrado_ON(int X1, int Y1, int X2, int Y2);
+    void Cuadrado(int X1, int Y1, int X2, int Y2);
+    void Cuadrado_OFF();
+    void Circulo_ON(int X1, int Y1, int X2, int Y2);
+    void Circulo(int X1, int Y1, int X2, int Y2);
+    void Circulo_OFF();
+    // The block picture, stretched over the rectangle preview's cells.
+    void Img_ON();
+    // Replaces the block picture by the one in that file; a file that cannot be loaded fails
+    // with its run-time error (Call_Error) and leaves the previous picture.
+    void Img_DiBU(const QString& DibuL);
+    void Img_OFF();
+
+    // The preview objects: Line1 to Line4 (segments), Shape2 (oval), Image1 (picture).
+    enum class Preview { Line1, Line2, Line3, Line4, Shape2, Image1 };
+    const platform::Hoja::Overlay& preview(Preview which) const;
+
     // ---- Persistence with the host window.
     void InitProperties() override;
     void ReadProperties(const platform::Property_Bag& bag) override;
@@ -101,6 +124,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void mouse(int action, int button, int shift, float x, float y);
+    double centre_x(int X) const;
+    double centre_y(int Y) const;
+    int preview_width() const;
+    void set_box(int X1, int Y1, int X2, int Y2, QColor colour, int width, bool recolour);
+    void place_oval(int X1, int Y1, int X2, int Y2);
+    void change(Preview which, const std::function<void(platform::Hoja::Overlay&)>& edit);
     void fit_surface();
     void paint_cell(int column, int row);
     void draw_sheet(const QRect& clip);
@@ -117,6 +147,9 @@ private:
     int centro_x_ = 5;
     int centro_y_ = 5;
     bool activo_ = true;
+    int last_move_column_ = 0;
+    int last_move_row_ = 0;
+    int overlay_ids_[6] = {};
 };
 
 // Registers the control's factory under Pantalla::Class_Name. Loading the library does it

@@ -1,0 +1,3 @@
+suite_add_bench(flood_fill_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/flood_fill_bench.cpp
+    LIBS corvinda_core)

@@ -57,9 +57,15 @@ Sheet_Painter::Sheet_Painter(QImage& image, const QRect& clip, const Grid_Model&
     }
 }
 
+// The first row is filled, the others copied from it: the library's block copy moves the most
+// bytes per instruction the processor offers.
 void Sheet_Painter::clear(QRgb background) {
     if (clip_.isEmpty()) return;
-    fill_rect(clip_.left(), clip_.top(), clip_.right(), clip_.bottom(), background);
+    QRgb* first = row(clip_.top()) + clip_.left();
+    std::fill_n(first, clip_.width(), background);
+    const std::size_t bytes = static_cast<std::size_t>(clip_.width()) * sizeof(QRgb);
+    for (int y = clip_.top() + 1; y <= clip_.bottom(); ++y)
+        std::memcpy(row(y) + clip_.left(), first, bytes);
 }
 
 inline void Sheet_Painter::fill_rect(int x0, int y0, int x1, int y1, QRgb colour) {
@@ -209,7 +215,7 @@ void Sheet_Painter::cell_pass(const Sheet_View& view, const Sheet_Style& style) 
                            y1 <= clip_.bottom()) {
                     const QRgb colour = colours_[left & 127];
                     for (int yy = y0; yy <= y1; ++yy)
-                        std::fill(row(yy) + x0, row(yy) + x1 + 1, colour);
+                        std::fill_n(row(yy) + x0, x1 - x0 + 1, colour);
                 } else {
                     fill_rect(x0, y0, x1, y1, colours_[left & 127]);
                 }
@@ -316,8 +322,10 @@ void Sheet_Painter::lay_crosses(const Sheet_View& view, const Sheet_Style& style
     for (int k = 1; k < Colour_Count; ++k)
         lut[static_cast<std::size_t>(k)] = colours_[static_cast<std::size_t>(k)];
     int y = clip_.top();
+    std::vector<QRgb>& blank = scratch_.blank;
+    blank.assign(static_cast<std::size_t>(width), background);
     const auto blank_to = [&](int last) {
-        for (; y <= last; ++y) std::fill_n(row(y) + clip_.left(), width, background);
+        for (; y <= last; ++y) std::memcpy(row(y) + clip_.left(), blank.data(), bytes);
     };
     if (!range.empty() && crosses_left_ <= crosses_right_) {
         // Rows whose squares can meet this band.
@@ -337,8 +345,10 @@ void Sheet_Painter::lay_crosses(const Sheet_View& view, const Sheet_Style& style
                 pairs_from_ <= pairs_to_ ? from[pairs_from_] : clip_.right() + 1;
             const int paired_right = pairs_from_ <= pairs_to_ ? to[pairs_to_] : clip_.right();
             // Background around the paired run; the pairs cover the run, empty cells included.
-            std::fill_n(line + clip_.left(), paired_left - clip_.left(), background);
-            std::fill_n(line + paired_right + 1, clip_.right() - paired_right, background);
+            std::memcpy(line + clip_.left(), blank.data(),
+                        static_cast<std::size_t>(paired_left - clip_.left()) * sizeof(QRgb));
+            std::memcpy(line + paired_right + 1, blank.data(),
+                        static_cast<std::size_t>(clip_.right() - paired_right) * sizeof(QRgb));
             QRgb* out = line + paired_left;
             for (int i = pairs_from_; i <= pairs_to_; ++i, out += 2) {
                 const std::uint64_t pair = lut[colour[i]] * 0x100000001ull;
@@ -419,8 +429,9 @@ void Sheet_Painter::draw_sheet(const Sheet_View& view, const Sheet_Style& style,
     const bool crosses = drawable(style) && style.zoom < 4;
     if (crosses) gather_crosses(view, style);
     constexpr int Band_Bytes = 128 * 1024;
-    const int band_rows =
-        std::max(8, Band_Bytes / (whole.width() * static_cast<int>(sizeof(QRgb))));
+    // A band is a few rows of cells high, so the cells reaching across its edges are few.
+    const int band_rows = std::max(
+        {16, 6 * style.zoom, Band_Bytes / (whole.width() * static_cast<int>(sizeof(QRgb)))});
     for (int top = whole.top(); top <= whole.bottom(); top += band_rows) {
         clip_ =
             QRect(whole.left(), top, whole.width(), std::min(band_rows, whole.bottom() - top + 1));

@@ -32,6 +32,7 @@ int line_pen_width(int zoom);
 struct Sheet_Scratch {
     std::vector<std::uint8_t> crosses;   // the full crosses' colours in view, row by row
     std::vector<int> span_from, span_to; // each cell column's square, in pixel columns
+    std::vector<QRgb> blank;             // one pixel row of background
 };
 
 // Paints a sheet into an image, only inside `clip` (which the image bounds limit too). Every

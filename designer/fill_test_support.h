@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace designer::testing {
+namespace designer::fill_testing {
 
 // Full crosses as pictures: one string a row, top to bottom, one character a cell: '.' for no full
 // cross, '1'..'9' for that colour, '#' for colour 126.
@@ -52,4 +52,4 @@ inline void fresh_design(grid::Grid_Model& m, int columns, int rows) {
     Current_Header.Height = static_cast<std::int16_t>(rows);
 }
 
-} // namespace designer::testing
+} // namespace designer::fill_testing

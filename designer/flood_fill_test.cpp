@@ -20,7 +20,7 @@
 #include <vector>
 
 using namespace designer;
-using namespace designer::testing;
+using namespace designer::fill_testing;
 using std::chrono::milliseconds;
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace designer;
-using namespace designer::testing;
+using namespace designer::fill_testing;
 
 namespace {
 

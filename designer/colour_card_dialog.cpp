@@ -5,9 +5,11 @@
 #include "common/language_editor_shortcut.h"
 #include "common/palette_file_commands.h"
 #include "common/window_texts.h"
+#include "designer/main_window.h"
 #include "designer/nearest_colour.h"
 #include "designer/program_state.h"
 #include "grid/pantalla.h"
+#include "palette/paletero.h"
 #include "palette/palette_control.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
@@ -460,6 +462,17 @@ void Open_AddCol(bool replace_mode, palette::Palette_Control& paletero, grid::Pa
     if (hooks.Sincroniza_Paletas) hooks.Sincroniza_Paletas();
     if (hooks.Manda_Transparente) hooks.Manda_Transparente();
     Current_Colour = Last_Colour = paletero.Color_Seleccionado();
+}
+
+void Open_AddCol(Cvd& window, bool replace_mode) {
+    AddCol_Hooks hooks;
+    hooks.Sincroniza_Paletas = [&window] { window.Sincroniza_Paletas(); };
+    hooks.Manda_Transparente = [&window] { window.Manda_Transparente(); };
+    hooks.Enable_Motif_Buttons = [&window](bool enabled) { window.Enable_Motif_Buttons(enabled); };
+    hooks.Enable_Undo = [&window](bool enabled) { window.Button_Undo->setEnabled(enabled); };
+    // Unticked as a click would: the pen comes back.
+    hooks.Untick_Pipeta = [&window] { window.Pipeta->setChecked(false); };
+    Open_AddCol(replace_mode, *window.Paletero, *window.Pantalla, hooks, &window);
 }
 
 } // namespace designer

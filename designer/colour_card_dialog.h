@@ -28,6 +28,8 @@ class Palette_Control;
 
 namespace designer {
 
+class Cvd;
+
 // What the colour-card dialog asks of the main window. Every hook may be left empty.
 struct AddCol_Hooks {
     // Copies the palette's colours into the grid's colour table (and repaints the palette).
@@ -146,5 +148,8 @@ private:
 // last colour. Replace_Mode holds the mode while the dialog is open.
 void Open_AddCol(bool replace_mode, palette::Palette_Control& paletero, grid::Pantalla& pantalla,
                  const AddCol_Hooks& hooks, QWidget* parent);
+// The same over the main window: its Paletas button opens add mode, the palette popup's "replace"
+// choice replace mode.
+void Open_AddCol(Cvd& window, bool replace_mode);
 
 } // namespace designer

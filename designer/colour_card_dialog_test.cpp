@@ -1,5 +1,7 @@
 #include "designer/colour_card_dialog.h"
 
+#include "designer/main_window.h"
+
 #include "common/card_swatch_page.h"
 #include "common/idioma.h"
 #include "common/program_name.h"
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -454,6 +457,48 @@ TEST_F(AddCol_Test, The_Opener_Hands_The_Palette_Back_To_The_Main_Window) {
     EXPECT_EQ(designer::Last_Colour, 2);
     EXPECT_EQ(pantalla.Lee_PAL_R(2), 40);
     EXPECT_EQ(transparent, 1);
+}
+
+// The main window's Paletas button opens add mode; replace mode puts the colour back on Esc.
+TEST_F(AddCol_Test, Opens_From_The_Main_Window) {
+    designer::Program_Folder = env.folder();
+    write_card(QStringLiteral("Dmc.cck"), {{10, 20, 30, "310"}, {40, 50, 60, "321"}});
+    store_card(QStringLiteral("DMC"));
+    designer::Cvd window;
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    window.Paletero->Añade_Color(1, 2, 3, QStringLiteral("OLD"), QString(), QString());
+    window.Pipeta->setChecked(true);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<AddCol*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->Replace_Mode());
+        double_click_swatch(*dialog, 1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(window.Paletas, Qt::LeftButton);
+    EXPECT_FALSE(window.Pipeta->isChecked());
+    EXPECT_EQ(window.Paletero->Pal_Codigo(2), QStringLiteral("321"));
+    EXPECT_EQ(window.Pantalla->Lee_PAL_G(2), 50);
+    EXPECT_EQ(designer::Current_Colour, 2);
+    EXPECT_EQ(designer::Last_Colour, 2);
+
+    window.Button_Undo->setEnabled(true);
+    QTimer::singleShot(0, [&window] {
+        auto* dialog = qobject_cast<AddCol*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->Replace_Mode());
+        double_click_swatch(*dialog, 0);
+        EXPECT_EQ(window.Pantalla->Lee_PAL_G(2), 20);
+        EXPECT_FALSE(window.Button_Undo->isEnabled());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    designer::Open_AddCol(window, true);
+    EXPECT_EQ(window.Paletero->Pal_Codigo(2), QStringLiteral("321"));
+    EXPECT_EQ(window.Pantalla->Lee_PAL_G(2), 50);
+    EXPECT_TRUE(window.Button_Undo->isEnabled());
+    EXPECT_EQ(designer::Current_Colour, 2);
 }
 
 } // namespace

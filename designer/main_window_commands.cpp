@@ -5,6 +5,7 @@
 #include "designer/main_window.h"
 
 #include "common/barra.h"
+#include "designer/colour_card_dialog.h"
 #include "designer/design_io.h"
 #include "designer/drawing_tools.h"
 #include "designer/program_state.h"
@@ -69,6 +70,7 @@ void Cvd::connect_handlers() {
     connect(Zoom[0], &QAbstractButton::clicked, this, [this] { Zoom_Click(0); });
     connect(Zoom[1], &QAbstractButton::clicked, this, [this] { Zoom_Click(1); });
     connect(Button_Undo, &QAbstractButton::clicked, this, [this] { Pantalla->Undo(); });
+    connect(Paletas, &QAbstractButton::clicked, this, [this] { Open_AddCol(*this, false); });
 
     connect(Autocentrado, &QAbstractButton::toggled, this, &Cvd::Autocentrado_Click);
     connect(Check1, &QAbstractButton::toggled, this, &Cvd::Check1_Click);

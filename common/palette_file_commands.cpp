@@ -56,6 +56,7 @@ platform::File_Request Palette_File_Commands::request(const Palette_File_Dialog&
     request.filter =
         (dialog.filter_text != 0 ? idioma_.Lee(dialog.filter_text) : QString()) + dialog.filter;
     request.initial_folder = Palettes_Folder();
+    request.must_exist = dialog.must_exist;
     return request;
 }
 
@@ -63,9 +64,8 @@ Palette_Command Palette_File_Commands::Load(bool unsaved,
                                             const std::function<void()>& before_load) {
     error_ = 0;
     if (unsaved && !ask(setup_.load_question)) return Palette_Command::Declined;
-    platform::File_Request open = request(setup_.load_dialog);
-    open.must_exist = true;
-    const std::optional<QString> chosen = platform::dialogs().open_file(open, parent_);
+    const std::optional<QString> chosen =
+        platform::dialogs().open_file(request(setup_.load_dialog), parent_);
     if (!chosen) return Palette_Command::Cancelled;
     path_ = *chosen;
     {
@@ -81,9 +81,8 @@ Palette_Command Palette_File_Commands::Load(bool unsaved,
 Palette_Command Palette_File_Commands::Merge(bool unsaved) {
     error_ = 0;
     if (unsaved && !ask(setup_.merge_question)) return Palette_Command::Declined;
-    platform::File_Request open = request(setup_.merge_dialog);
-    open.must_exist = true;
-    const std::optional<QString> chosen = platform::dialogs().open_file(open, parent_);
+    const std::optional<QString> chosen =
+        platform::dialogs().open_file(request(setup_.merge_dialog), parent_);
     if (!chosen) return Palette_Command::Cancelled;
     path_ = *chosen;
     try {

@@ -35,10 +35,12 @@ struct Palette_Question {
 
 // A file dialog. Its filter is the language text `filter_text` (none when 0) followed by
 // `filter`: "|*.pck" after a description, or a whole literal filter such as "Paletas. *.pck|*.pck".
+// An open dialog takes only an existing file unless `must_exist` is cleared.
 struct Palette_File_Dialog {
     int title = 0;
     int filter_text = 0;
     QString filter;
+    bool must_exist = true;
 };
 
 // A message with an OK button. With `error_number` the text is followed by " (", the run-time

@@ -120,6 +120,7 @@ TEST_F(Palette_File_Commands_Test, Merge_Reports_As_Configured) {
     // A builder that reports a merge in which every colour was new, after its own question.
     common::Palette_File_Setup setup;
     setup.merge_question = {12, 13, 14, true};
+    setup.merge_dialog = {42, 0, QStringLiteral("Paletas. *.pck|*.pck"), false};
     setup.merge_report = {30, 31};
     setup.report_when_all_new = true;
     common::Palette_File_Commands builder(control, idioma, setup);
@@ -131,6 +132,7 @@ TEST_F(Palette_File_Commands_Test, Merge_Reports_As_Configured) {
     EXPECT_EQ(env.dialogs.messages[0].text, text(12) + QStringLiteral("\r\n") + text(13));
     EXPECT_EQ(env.dialogs.messages[0].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(env.dialogs.messages[1].text, text(30));
+    EXPECT_FALSE(env.dialogs.file_requests[0].must_exist);
 }
 
 TEST_F(Palette_File_Commands_Test, A_Merge_That_Cannot_Read_Adds_Nothing_Silently) {

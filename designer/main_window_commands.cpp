@@ -8,7 +8,9 @@
 #include "designer/colour_card_dialog.h"
 #include "designer/design_io.h"
 #include "designer/drawing_tools.h"
+#include "designer/new_design_dialog.h"
 #include "designer/program_state.h"
+#include "designer/save_dialog.h"
 #include "formats/design_file.h"
 #include "grid/pantalla.h"
 #include "palette/paletero.h"
@@ -67,6 +69,8 @@ void Cvd::connect_handlers() {
     connect(HS, &QScrollBar::valueChanged, this, &Cvd::HS_Change);
     connect(Centrar, &QAbstractButton::clicked, this, &Cvd::Centrar_Click);
     connect(Abrir, &QAbstractButton::clicked, this, &Cvd::Abrir_Click);
+    connect(Guardar, &QAbstractButton::clicked, this, [this] { Open_Save_Dialog(*this); });
+    connect(Neww, &QAbstractButton::clicked, this, [this] { Open_New_Design_Dialog(*this); });
     connect(Zoom[0], &QAbstractButton::clicked, this, [this] { Zoom_Click(0); });
     connect(Zoom[1], &QAbstractButton::clicked, this, [this] { Zoom_Click(1); });
     connect(Button_Undo, &QAbstractButton::clicked, this, [this] { Pantalla->Undo(); });

@@ -3,11 +3,16 @@
 #include "common/barra.h"
 #include "common/entrada.h"
 #include "common/fabric_list.h"
+#include "common/language_editor_shortcut.h"
 #include "common/window_texts.h"
+#include "designer/block_copy.h"
+#include "designer/drawing_tools.h"
+#include "designer/main_window.h"
 #include "designer/program_state.h"
 #include "formats/design_header.h"
 #include "grid/grid_model.h"
-#include "platform/program.h"
+#include "grid/pantalla.h"
+#include "palette/paletero.h"
 #include "platform/rounding.h"
 #include "platform/text_codec.h"
 
@@ -60,10 +65,6 @@ inline constexpr int Crop_Tip = 330;
 
 QString fit_field(const QString& value, int width) {
     return platform::trim_blanks(platform::trim_blanks(value).left(width));
-}
-
-bool exactly(const QKeyEvent& key, Qt::KeyboardModifiers modifiers) {
-    return (key.modifiers() & ~Qt::KeypadModifier) == modifiers;
 }
 
 // The buttons' pictures, drawn so that they follow no theme.
@@ -318,6 +319,7 @@ Nuevo::Nuevo(grid::Grid_Model& grid, Nuevo_Hooks hooks, QWidget* parent)
     connect(Aceptar, &QPushButton::clicked, this, &Nuevo::Aceptar_Click);
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
+    common::react_to_language_editor_key(this);
 
     // Opening.
     const formats::Design_Header& h = Current_Header;
@@ -545,10 +547,6 @@ bool Nuevo::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape:
         reject();
         return true;
-    case Qt::Key_L:
-        if (!exactly(key, Qt::ControlModifier | Qt::AltModifier)) break;
-        platform::program::start(QStringLiteral("doruva"), QString());
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (Aceptar->isEnabled()) {
@@ -561,6 +559,40 @@ bool Nuevo::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+Nuevo_Hooks New_Design_Hooks(Cvd& window) {
+    Nuevo_Hooks hooks;
+    hooks.Crea_Cortar = [&window](int X, int Y, int AX1, int AY1) {
+        Crea_Cortar(window.Pantalla->model(), X, Y, AX1, AY1, window.block_hooks());
+    };
+    hooks.Pegar = [&window](int X, int Y) {
+        Pegar(window.Pantalla->model(), X, Y, window.block_hooks());
+    };
+    hooks.Centrar_Click = [&window] { window.Centrar_Click(); };
+    hooks.Refresh = [&window] { window.Pantalla->Refresh(); };
+    return hooks;
+}
+
+void Open_New_Design_Dialog(Cvd& window) {
+    // The window's own pointer comes back afterwards, whatever it was.
+    const bool own_pointer = window.testAttribute(Qt::WA_SetCursor);
+    const QCursor pointer = window.cursor();
+    window.setCursor(Qt::WaitCursor);
+    {
+        Nuevo dialog(window.Pantalla->model(), New_Design_Hooks(window), &window);
+        dialog.exec();
+    }
+    grid::Pantalla& grid = *window.Pantalla;
+    window.TextAidaxy->setText(Size_Zoom_Label(grid.Ancho(), grid.Alto(), grid.Zoom()));
+    window.Manda_Transparente();
+    window.Centrar_Click();
+    window.Paletero->Color_Seleccionado(window.Paletero->BUSCA_FLASH());
+    Current_Colour = Last_Colour = window.Paletero->Color_Seleccionado();
+    if (own_pointer)
+        window.setCursor(pointer);
+    else
+        window.unsetCursor();
 }
 
 } // namespace designer

@@ -23,6 +23,8 @@ class Grid_Model;
 
 namespace designer {
 
+class Cvd;
+
 // What the new-design dialog asks of the main window to move stitches and show the result: the
 // block cut and stamp over the program-wide block buffer (Crea_Cortar, Pegar, which redraw the
 // grid themselves), the view's centring and the grid's redraw. Every hook may be left empty.
@@ -146,5 +148,14 @@ private:
     Nuevo_Hooks hooks_;
     common::Idioma Idioma1;
 };
+
+// The hooks over the main window: its block cut and stamp with its wait panel, its centring and
+// its grid's redraw.
+Nuevo_Hooks New_Design_Hooks(Cvd& window);
+
+// The main window's new-design command (Neww): the busy pointer on the window, the dialog on its
+// grid, then the size label, the fabric colour, the centred view and the palette's first colour
+// as the current one, and the arrow again.
+void Open_New_Design_Dialog(Cvd& window);
 
 } // namespace designer

@@ -1,13 +1,14 @@
 #include "designer/save_dialog.h"
 
 #include "common/barra.h"
+#include "common/language_editor_shortcut.h"
 #include "common/window_texts.h"
 #include "designer/design_io.h"
+#include "designer/main_window.h"
 #include "designer/program_state.h"
 #include "formats/design_header.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/program.h"
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
 
@@ -167,6 +168,7 @@ Guarda::Guarda(Design_Writer writer, QWidget* parent)
     connect(Notas, &QPlainTextEdit::textChanged, this, &Guarda::keep_notes_within_limit);
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
+    common::react_to_language_editor_key(this);
 
     // Opening.
     Barra->Value(0);
@@ -307,10 +309,6 @@ bool Guarda::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape:
         reject();
         return true;
-    case Qt::Key_L:
-        if (!exactly(key, Qt::ControlModifier | Qt::AltModifier)) break;
-        platform::program::start(QStringLiteral("doruva"), QString());
-        return true;
     case Qt::Key_S:
         if (!exactly(key, Qt::ControlModifier)) break;
         Command1_Click();
@@ -329,6 +327,25 @@ bool Guarda::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void Open_Save_Dialog(Cvd& window) {
+    // The window's own pointer comes back afterwards, whatever it was.
+    const bool own_pointer = window.testAttribute(Qt::WA_SetCursor);
+    const QCursor pointer = window.cursor();
+    window.setCursor(Qt::WaitCursor);
+    {
+        Guarda dialog(
+            [&window](const QString& Path, common::Barra* Barra) {
+                return Save_Design_File(Path, window, Barra);
+            },
+            &window);
+        dialog.exec();
+    }
+    if (own_pointer)
+        window.setCursor(pointer);
+    else
+        window.unsetCursor();
 }
 
 } // namespace designer

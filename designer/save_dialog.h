@@ -17,6 +17,8 @@ class Barra;
 
 namespace designer {
 
+class Cvd;
+
 // The design writer as the save dialog calls it: writes the open design to `Path`, showing its
 // progress on `Barra`, and returns false when the file could not be written. The main window
 // hands Save_Design_File over its Pantalla and Paletero.
@@ -80,5 +82,9 @@ private:
     common::Idioma Idioma;
     bool fitting_notes_ = false;
 };
+
+// The main window's save command (Guardar, Ctrl+S): the busy pointer on the window, the save
+// dialog writing the window's grid and palette, then the arrow again.
+void Open_Save_Dialog(Cvd& window);
 
 } // namespace designer

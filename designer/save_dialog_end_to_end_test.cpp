@@ -1,0 +1,181 @@
+// The save and new-design dialogs as the designer's main window opens them, and the road a design
+// takes through them: drawn, saved, the window closed and the saved file opened in a new one.
+
+#include "common/entrada.h"
+#include "common/fabric_list.h"
+#include "common/program_name.h"
+#include "designer/main_window.h"
+#include "designer/new_design_dialog.h"
+#include "designer/program_state.h"
+#include "designer/save_dialog.h"
+#include "formats/fabric_record.h"
+#include "grid/pantalla.h"
+#include "palette/paletero.h"
+#include "platform/files.h"
+#include "platform/testing/test_environment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using designer::Cvd;
+using platform::testing::Test_Environment;
+
+namespace {
+
+// Every stitch of every cell, kind by kind, for comparing two grids cell for cell.
+std::vector<int> cells_of(const grid::Pantalla& grid) {
+    std::vector<int> out{grid.Ancho(), grid.Alto()};
+    for (int x = 1; x <= grid.Ancho(); ++x)
+        for (int y = 1; y <= grid.Alto(); ++y)
+            for (int kind = 1; kind <= 9; ++kind) out.push_back(grid.model().Lee_Punto(kind, x, y));
+    return out;
+}
+
+// Runs `act` on the modal dialog of type D as soon as it is open, while `open` (a click that
+// opens it) waits for it to close.
+template <typename D>
+void with_modal(const std::function<void()>& open, std::function<void(D&)> act) {
+    bool seen = false;
+    std::function<void()> poll;
+    poll = [&] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            seen = true;
+            act(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+            return;
+        }
+        QTimer::singleShot(5, poll);
+    };
+    QTimer::singleShot(0, poll);
+    open();
+    EXPECT_TRUE(seen);
+}
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::set_program_name(common::Program_Designer);
+        env.install_languages();
+        designer::reset_program_state();
+        designer::Program_Folder = env.folder();
+        for (const char* folder : {"entorno", "trabajos", "paletas", "tejidos"})
+            QDir().mkpath(env.path(QString::fromLatin1(folder)));
+        palette::palette_table().clear_all();
+    }
+    void TearDown() override {
+        window.reset();
+        palette::palette_table().clear_all();
+        designer::reset_program_state();
+    }
+
+    Cvd& open_window() {
+        window = std::make_unique<Cvd>();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(Cvd::Normal_Width, Cvd::Normal_Height);
+        window->show();
+        return *window;
+    }
+
+    Test_Environment env;
+    std::unique_ptr<Cvd> window;
+};
+
+} // namespace
+
+TEST_F(EndToEndTest, DrawnSavedAndReopenedTheDesignIsTheSameCellForCell) {
+    Cvd& w = open_window();
+    w.Paletero->Añade_Color(200, 30, 30, QStringLiteral("321"), QStringLiteral("Red"),
+                            QStringLiteral("DMC"));
+    w.Paletero->Añade_Color(20, 30, 200, QStringLiteral("797"), QStringLiteral("Blue"),
+                            QStringLiteral("DMC"));
+    w.Sincroniza_Paletas();
+    grid::Pantalla& grid = *w.Pantalla;
+    grid.ADD_Punto(grid::Full, 1, 1, 1);
+    grid.ADD_Punto(grid::Upper_Left, 5, 7, 2);
+    grid.ADD_Punto(grid::Lower_Right, 5, 7, 1);
+    grid.ADD_Punto(grid::Left_Edge_Line, 5, 7, 2);
+    grid.ADD_Punto(grid::Forward_Diagonal, static_cast<float>(grid.Ancho()),
+                   static_cast<float>(grid.Alto()), 1);
+    designer::Design_Saved = false;
+    const std::vector<int> drawn = cells_of(grid);
+    const Qt::CursorShape pointer = w.cursor().shape();
+
+    const QString path = env.path(QStringLiteral("trabajos/rosa.cvd"));
+    env.dialogs.files.push_back(path);
+    with_modal<designer::Guarda>([&] { QTest::mouseClick(w.Guardar, Qt::LeftButton); },
+                                 [](designer::Guarda& dialog) {
+                                     dialog.Text2->setText(QStringLiteral("Rosa"));
+                                     // No current file: Ctrl+S goes through save as.
+                                     QTest::keyClick(dialog.Text2, Qt::Key_S, Qt::ControlModifier);
+                                 });
+    EXPECT_TRUE(designer::Design_Saved);
+    EXPECT_EQ(designer::Design_Path, path);
+    ASSERT_TRUE(platform::files::exists(path));
+    EXPECT_EQ(w.cursor().shape(), pointer); // its own pointer again
+    EXPECT_TRUE(w.close());
+    window.reset();
+
+    // The designer starts again on the saved file, as its start hands a command line to a new
+    // main window.
+    designer::reset_program_state();
+    designer::Program_Folder = env.folder();
+    palette::palette_table().clear_all();
+    ASSERT_TRUE(open_window().Carga_CVD(path));
+    EXPECT_EQ(cells_of(*window->Pantalla), drawn);
+    EXPECT_EQ(designer::Current_Header.Design_Title, QStringLiteral("Rosa"));
+    EXPECT_EQ(window->Paletero->Pal_Codigo(2), QStringLiteral("797"));
+}
+
+TEST_F(EndToEndTest, NewDesignFromTheMainWindow) {
+    formats::Fabric_Record f;
+    f.Nombre = QStringLiteral("Aida");
+    f.Puntos = 14;
+    f.Centimetros = 5;
+    f.Color = 0x80C0F0;
+    platform::testing::write_file(env.path(QStringLiteral("tejidos/aida.tjk")),
+                                  formats::encode_fabric_record(f));
+    Cvd& w = open_window();
+    w.Paletero->Añade_Color(200, 30, 30, QStringLiteral("321"), QString(), QString());
+    w.Paletero->Añade_Color(20, 30, 200, QStringLiteral("797"), QString(), QString());
+    w.Paletero->Color_Seleccionado(2);
+    designer::Current_Colour = 2;
+    w.Sincroniza_Paletas();
+    w.Pantalla->ADD_Punto(grid::Full, 2, 3, 1);
+    w.Pantalla->ADD_Punto(grid::Full, 40, 30, 2);
+    const Qt::CursorShape pointer = w.cursor().shape();
+
+    with_modal<designer::Nuevo>([&] { QTest::mouseClick(w.Neww, Qt::LeftButton); },
+                                [](designer::Nuevo& dialog) {
+                                    dialog.List1->Select(0);
+                                    // Crop first: the content is 39 by 28 cells from (2, 3).
+                                    dialog.Command5->click();
+                                    dialog.EMX->Value(45);
+                                    dialog.Aceptar->click();
+                                });
+    grid::Pantalla& grid = *w.Pantalla;
+    EXPECT_EQ(grid.Ancho(), 45);
+    EXPECT_EQ(grid.Alto(), 28);
+    EXPECT_EQ(grid.model().Lee_Punto(grid::Full, 1, 1), 1);
+    EXPECT_EQ(grid.model().Lee_Punto(grid::Full, 39, 28), 2);
+    EXPECT_FALSE(designer::Design_Saved);
+    // The block buttons follow the block the crop left in the buffer.
+    EXPECT_TRUE(w.Command12->isEnabled());
+    // After the dialog: size label, fabric colour, centred view, first colour current.
+    EXPECT_EQ(w.TextAidaxy->text(), QStringLiteral("45,28 Z=%1").arg(grid.Zoom()));
+    EXPECT_EQ(grid.Color_Fondo(), 0x80C0F0);
+    EXPECT_EQ(grid.CentroX(), 22);
+    EXPECT_EQ(designer::Current_Colour, 1);
+    EXPECT_EQ(designer::Last_Colour, 1);
+    EXPECT_EQ(designer::Current_Header.Fabric_Name, QStringLiteral("Aida"));
+    EXPECT_EQ(w.cursor().shape(), pointer);
+}

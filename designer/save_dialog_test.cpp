@@ -79,7 +79,8 @@ TEST_F(SaveDialogTest, WithoutADesignFileSaveGoesThroughSaveAs) {
     EXPECT_EQ(dialog->windowTitle(), text(230) + u' ');
     EXPECT_EQ(dialog->Command1->toolTip(), text(236) + QStringLiteral(" [CTRL+S]"));
     EXPECT_EQ(dialog->Command2->toolTip(), text(237) + QStringLiteral(" [CTRL+U]"));
-    EXPECT_FALSE(dialog->Text2->toolTip().contains(QStringLiteral("##")));
+    for (int n : {129, 130, 226, 227, 228, 229, 230, 231, 232, 233, 236, 237, 238, 239, 240, 241})
+        EXPECT_FALSE(text(n).startsWith(QStringLiteral("##"))) << n;
     EXPECT_EQ(dialog->Barra->Caption(), QStringLiteral("--"));
 
     // Enter does nothing while there is no file to save into.

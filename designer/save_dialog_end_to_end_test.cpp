@@ -1,5 +1,5 @@
 // The save and new-design dialogs as the designer's main window opens them, and the road a design
-// takes through them: drawn, saved, the window closed and the saved file opened in a new one.
+// takes through them: drawn, saved, the designer closed and started again on the saved file.
 
 #include "common/entrada.h"
 #include "common/fabric_list.h"
@@ -8,16 +8,20 @@
 #include "designer/new_design_dialog.h"
 #include "designer/program_state.h"
 #include "designer/save_dialog.h"
+#include "designer/splash.h"
+#include "designer/start_up.h"
 #include "formats/fabric_record.h"
 #include "grid/pantalla.h"
 #include "palette/paletero.h"
 #include "platform/files.h"
+#include "platform/program.h"
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +78,8 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        designer::set_main_window_opener(nullptr);
+        platform::program::release_single_instance(QStringLiteral("corvinda"));
         palette::palette_table().clear_all();
         designer::reset_program_state();
     }
@@ -125,15 +131,26 @@ TEST_F(EndToEndTest, DrawnSavedAndReopenedTheDesignIsTheSameCellForCell) {
     EXPECT_TRUE(w.close());
     window.reset();
 
-    // The designer starts again on the saved file, as its start hands a command line to a new
-    // main window.
+    // The designer starts again with the file on its command line; its splash hands the path to
+    // a new main window, as the program's own opener does.
     designer::reset_program_state();
-    designer::Program_Folder = env.folder();
     palette::palette_table().clear_all();
-    ASSERT_TRUE(open_window().Carga_CVD(path));
+    designer::set_main_window_opener([this](const QString& design) {
+        open_window();
+        if (!design.isEmpty()) window->Carga_CVD(design);
+    });
+    platform::program::set_command_line(path);
+    ASSERT_TRUE(designer::Main());
+    QPointer<designer::inicio> splash;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<designer::inicio*>(top); s && s->isVisible()) splash = s;
+    ASSERT_TRUE(splash);
+    QMetaObject::invokeMethod(splash->delay_timer(), "timeout");
+    ASSERT_TRUE(window);
     EXPECT_EQ(cells_of(*window->Pantalla), drawn);
     EXPECT_EQ(designer::Current_Header.Design_Title, QStringLiteral("Rosa"));
     EXPECT_EQ(window->Paletero->Pal_Codigo(2), QStringLiteral("797"));
+    QTest::qWait(1); // the splash unloads
 }
 
 TEST_F(EndToEndTest, NewDesignFromTheMainWindow) {

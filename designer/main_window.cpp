@@ -81,6 +81,7 @@ Cvd::Cvd(QWidget* parent) : QWidget(parent) {
     setWindowState(Qt::WindowMaximized);
     build_controls();
     connect_handlers();
+    register_tools();
     Form_Load();
 }
 

@@ -3,6 +3,7 @@
 #include "common/idioma.h"
 #include "designer/block_hooks.h"
 #include "designer/busy_hooks.h"
+#include "designer/drawing_tools.h"
 
 #include <QString>
 #include <QWidget>
@@ -33,7 +34,7 @@ namespace designer {
 //
 // Loading it restores the settings record (Load_Settings) and gives the grid its size, zoom,
 // grid lines and fabric; closing it asks about unsaved changes and always writes the settings
-// record back.
+// record back. The grid's mouse events go to the drawing tools through a table (tools()).
 //
 // The controls are public under their window names, as the designer's dialogs and the later
 // commands reach them (Pantalla, Paletero, Barra of the wait panel, Button_Undo, ...). Buttons
@@ -84,6 +85,10 @@ public:
     // What the block, motif, fill and clean-up routines ask of this window.
     Block_Hooks block_hooks();
     Busy_Hooks busy_hooks();
+    // The dispatch of the grid's mouse events; later tools register their handlers here, by
+    // their tool codes. The drag corners are those of the tool being dragged.
+    Tool_Table& tools() { return tools_; }
+    Drag_Corners& drag() { return drag_; }
     common::Idioma& idioma() { return Idioma; }
 
     // ---- Controls, by their window names.
@@ -167,9 +172,23 @@ private:
     void HS_Change(int value);
     void refuse_design_file();
 
+    // The grid's mouse dispatch and the drawing tools (main_window_tools.cpp).
+    void register_tools();
+    void Pantalla_MouseDown(int Button, int X, int Y);
+    void Pantalla_MouseMove(int Button, int X, int Y);
+    void Pantalla_MouseUp(int Button, int X, int Y);
+    void plot_full_cross(float X, float Y);
+    void Commit_Rectangle();
+    void Commit_Line();
+    void Commit_Ellipse();
+    void pick_colours(int X, int Y, bool press);
+    void recentre_on(int X, int Y);
+
     QButtonGroup* puntada_group_ = nullptr;
     QButtonGroup* pinta_group_ = nullptr;
     QButtonGroup* panel_group_ = nullptr;
+    Tool_Table tools_;
+    Drag_Corners drag_;
 };
 
 // Save_Design_File over the main window's grid and palette, for the save dialog, which passes

@@ -14,6 +14,7 @@
 #include "formats/design_file.h"
 #include "grid/pantalla.h"
 #include "palette/paletero.h"
+#include "platform/call_error.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
@@ -56,6 +57,16 @@ void Cvd::connect_handlers() {
     connect(Pantalla, &grid::Pantalla::Ocupado, this, [] { platform::event_loop::set_busy(true); });
     connect(Pantalla, &grid::Pantalla::OcupadoFIN, this,
             [] { platform::event_loop::set_busy(false); });
+    // The grid reports whole cells; Shift is not used by any tool.
+    connect(Pantalla, &grid::Pantalla::MouseDown, this, [this](int b, int, float x, float y) {
+        Pantalla_MouseDown(b, static_cast<int>(x), static_cast<int>(y));
+    });
+    connect(Pantalla, &grid::Pantalla::MouseMove, this, [this](int b, int, float x, float y) {
+        Pantalla_MouseMove(b, static_cast<int>(x), static_cast<int>(y));
+    });
+    connect(Pantalla, &grid::Pantalla::MouseUp, this, [this](int b, int, float x, float y) {
+        Pantalla_MouseUp(b, static_cast<int>(x), static_cast<int>(y));
+    });
     // A click on a colour (dropped on itself) makes it the current colour and ends the eraser
     // and the pipette. Dragging one colour onto another comes with the colour commands.
     connect(Paletero, &palette::Paletero::Salto, this, [this](int Origen, int Destino) {
@@ -185,6 +196,8 @@ void Cvd::Menu_Lateral_Click(int Index) {
     set_ticked(Pinta[0], true);
     for (QToolButton* box : {Borrado, Pipeta, Tampon, Check1, Check2, Autocentrado})
         set_ticked(box, false);
+    Pantalla->Cuadrado_OFF();
+    Pantalla->Img_OFF();
 }
 
 void Cvd::Select_Picked_Colour() {
@@ -293,6 +306,13 @@ Block_Hooks Cvd::block_hooks() {
     };
     h.Barra_Value = [this](int value) { Barra->Value(value); };
     h.Refresh = [this] { Pantalla->Refresh(); };
+    h.Img_DiBU = [this](const QString& path) {
+        // A picture that cannot be loaded leaves the stamp showing the previous one.
+        try {
+            Pantalla->Img_DiBU(path);
+        } catch (const platform::Call_Error&) {
+        }
+    };
     h.Enable_Motif_Buttons = [this](bool enabled) { Enable_Motif_Buttons(enabled); };
     h.Sincroniza_Paletas = [this] { Sincroniza_Paletas(); };
     return h;

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
@@ -77,7 +78,10 @@ QLabel* size_label(QWidget* parent, const QColor& colour) {
 
 Cvd::Cvd(QWidget* parent) : QWidget(parent) {
     if (Program_Folder.isEmpty()) Program_Folder = platform::program::folder();
+    // Maximised, with a normal size centred on the screen to come back to.
     resize(Normal_Width, Normal_Height);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(Normal_Width / 2, Normal_Height / 2));
     setWindowState(Qt::WindowMaximized);
     build_controls();
     connect_handlers();

@@ -81,6 +81,14 @@ public:
     void Menu_Lateral_Click(int Index);
     // Zoom(0) out or Zoom(1) in by one step, within 2..20.
     void Zoom_Click(int Index);
+    // The block operations over this window's grid, wait panel and block buttons: take the
+    // rectangle with corners (X, Y) and (AX1, AY1) into the block buffer (the cut also removes
+    // it from the grid as one undo step), and stamp the block with its top-left cell at (X, Y).
+    void Crea_Copiar(int X, int Y, int AX1, int AY1);
+    void Crea_Cortar(int X, int Y, int AX1, int AY1);
+    void Pegar(int X, int Y);
+    // Redraws the block's picture that the stamp tool shows.
+    void Draw_Motif_Preview();
 
     // What the block, motif, fill and clean-up routines ask of this window.
     Block_Hooks block_hooks();

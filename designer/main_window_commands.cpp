@@ -5,9 +5,11 @@
 #include "designer/main_window.h"
 
 #include "common/barra.h"
+#include "designer/block_copy.h"
 #include "designer/colour_card_dialog.h"
 #include "designer/design_io.h"
 #include "designer/drawing_tools.h"
+#include "designer/motif_preview.h"
 #include "designer/new_design_dialog.h"
 #include "designer/program_state.h"
 #include "designer/save_dialog.h"
@@ -262,6 +264,22 @@ void Cvd::Manda_Transparente() {
     Pantalla->set_Color_Fondo(rgb);
     Current_Header.Background_Colour = rgb;
     Pantalla->Refresh();
+}
+
+void Cvd::Crea_Copiar(int X, int Y, int AX1, int AY1) {
+    designer::Crea_Copiar(Pantalla->model(), X, Y, AX1, AY1, block_hooks());
+}
+
+void Cvd::Crea_Cortar(int X, int Y, int AX1, int AY1) {
+    designer::Crea_Cortar(Pantalla->model(), X, Y, AX1, AY1, block_hooks());
+}
+
+void Cvd::Pegar(int X, int Y) {
+    designer::Pegar(Pantalla->model(), X, Y, block_hooks());
+}
+
+void Cvd::Draw_Motif_Preview() {
+    designer::Draw_Motif_Preview(*Paletero, block_hooks());
 }
 
 void Cvd::Enable_Motif_Buttons(bool Enabled) {

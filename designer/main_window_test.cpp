@@ -379,3 +379,23 @@ TEST_F(MainWindowTest, SavingThroughTheWindowWritesItsGridAndPalette) {
     EXPECT_EQ(formats::read_design_file_header(file)->Colours[2].Codigo, QStringLiteral("321"));
     EXPECT_EQ(formats::read_design_file_header(file)->Colours[2].Puntos, 1);
 }
+
+TEST_F(MainWindowTest, BlockOperationsWorkOnTheWindowsGrid) {
+    settings(20, 20);
+    Cvd& w = open_window();
+    w.Pantalla->ADD_Punto_FAST(1, 2, 2, 1);
+    w.Pantalla->ADD_Punto_FAST(6, 3, 3, 2);
+    w.Crea_Cortar(2, 2, 3, 3);
+    EXPECT_TRUE(w.Pantalla->Punto_Free(2, 2));
+    EXPECT_TRUE(w.Pantalla->Punto_Free(3, 3));
+    EXPECT_EQ(designer::Motif_Width, 1);
+    EXPECT_TRUE(w.Tampon->isEnabled());
+    EXPECT_FALSE(w.Picture2->isVisible());
+    w.Draw_Motif_Preview();
+    EXPECT_TRUE(platform::files::exists(env.path(QStringLiteral("entorno/mot_tmp.bmp"))));
+    w.Pegar(10, 12);
+    EXPECT_EQ(w.Pantalla->Lee_Punto(1, 10, 12), 1);
+    EXPECT_EQ(w.Pantalla->Lee_Punto(6, 11, 13), 2);
+    w.Pantalla->Undo(); // the stamp joined the cut's undo step
+    EXPECT_EQ(w.Pantalla->Lee_Punto(1, 2, 2), 1);
+}

@@ -5,7 +5,6 @@
 #include "common/fabric_list.h"
 #include "common/language_editor_shortcut.h"
 #include "common/window_texts.h"
-#include "designer/block_copy.h"
 #include "designer/drawing_tools.h"
 #include "designer/main_window.h"
 #include "designer/program_state.h"
@@ -564,11 +563,9 @@ bool Nuevo::eventFilter(QObject* watched, QEvent* event) {
 Nuevo_Hooks New_Design_Hooks(Cvd& window) {
     Nuevo_Hooks hooks;
     hooks.Crea_Cortar = [&window](int X, int Y, int AX1, int AY1) {
-        Crea_Cortar(window.Pantalla->model(), X, Y, AX1, AY1, window.block_hooks());
+        window.Crea_Cortar(X, Y, AX1, AY1);
     };
-    hooks.Pegar = [&window](int X, int Y) {
-        Pegar(window.Pantalla->model(), X, Y, window.block_hooks());
-    };
+    hooks.Pegar = [&window](int X, int Y) { window.Pegar(X, Y); };
     hooks.Centrar_Click = [&window] { window.Centrar_Click(); };
     hooks.Refresh = [&window] { window.Pantalla->Refresh(); };
     return hooks;

@@ -4,12 +4,14 @@
 #include "common/entrada.h"
 #include "common/fabric_list.h"
 #include "common/program_name.h"
+#include "designer/design_io.h"
 #include "designer/main_window.h"
 #include "designer/new_design_dialog.h"
 #include "designer/program_state.h"
 #include "designer/save_dialog.h"
 #include "designer/splash.h"
 #include "designer/start_up.h"
+#include "formats/design_header.h"
 #include "formats/fabric_record.h"
 #include "grid/pantalla.h"
 #include "palette/paletero.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +32,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using designer::Cvd;
@@ -92,6 +96,28 @@ protected:
         return *window;
     }
 
+    // Real mouse work on the grid: press on the first cell, move over the others, release on the
+    // last.
+    QPoint at(int column, int row) const {
+        const int zoom = window->Pantalla->Zoom();
+        const grid::Sheet_View& v = window->Pantalla->view();
+        return QPoint(static_cast<int>(v.Offset_X) + zoom * (column - 1) + zoom / 2,
+                      v.Offset_Y + zoom * (row - 1) + zoom / 2);
+    }
+    void stroke(const std::vector<std::pair<int, int>>& cells) {
+        QWidget& hoja = window->Pantalla->hoja();
+        QTest::mousePress(&hoja, Qt::LeftButton, Qt::NoModifier,
+                          at(cells.front().first, cells.front().second));
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            const QPointF p(at(cells[i].first, cells[i].second));
+            QMouseEvent move(QEvent::MouseMove, p, hoja.mapToGlobal(p), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&hoja, &move);
+        }
+        QTest::mouseRelease(&hoja, Qt::LeftButton, Qt::NoModifier,
+                            at(cells.back().first, cells.back().second));
+    }
+
     Test_Environment env;
     std::unique_ptr<Cvd> window;
 };
@@ -99,20 +125,36 @@ protected:
 } // namespace
 
 TEST_F(EndToEndTest, DrawnSavedAndReopenedTheDesignIsTheSameCellForCell) {
+    // The designer opens on a record with a red and a blue thread.
+    formats::Design_Header h;
+    h.Width = 40;
+    h.Height = 30;
+    h.Start_Zoom = 10;
+    h.Colours[1].Codigo = QStringLiteral("321");
+    h.Colours[1].R = 200;
+    h.Colours[2].Codigo = QStringLiteral("797");
+    h.Colours[2].B = 200;
+    platform::testing::write_file(designer::Settings_File_Path(), formats::encode_design_header(h));
     Cvd& w = open_window();
-    w.Paletero->Añade_Color(200, 30, 30, QStringLiteral("321"), QStringLiteral("Red"),
-                            QStringLiteral("DMC"));
-    w.Paletero->Añade_Color(20, 30, 200, QStringLiteral("797"), QStringLiteral("Blue"),
-                            QStringLiteral("DMC"));
-    w.Sincroniza_Paletas();
+    ASSERT_EQ(designer::Current_Colour, 1);
+
+    // Pen strokes in several stitch kinds and both colours.
+    stroke({{1, 1}, {2, 1}, {3, 2}});
+    w.Puntada[3]->click(); // upper-left half
+    stroke({{5, 7}});
+    designer::Current_Colour = 2;
+    w.Puntada[4]->click(); // lower-right half beside it, in blue
+    stroke({{5, 7}});
+    w.Puntada[6]->click(); // left edge line
+    stroke({{5, 7}, {5, 8}});
+    w.Puntada[9]->click(); // forward diagonal in the last cell
+    stroke({{40, 30}});
     grid::Pantalla& grid = *w.Pantalla;
-    grid.ADD_Punto(grid::Full, 1, 1, 1);
-    grid.ADD_Punto(grid::Upper_Left, 5, 7, 2);
-    grid.ADD_Punto(grid::Lower_Right, 5, 7, 1);
-    grid.ADD_Punto(grid::Left_Edge_Line, 5, 7, 2);
-    grid.ADD_Punto(grid::Forward_Diagonal, static_cast<float>(grid.Ancho()),
-                   static_cast<float>(grid.Alto()), 1);
-    designer::Design_Saved = false;
+    EXPECT_EQ(grid.model().Lee_Punto(grid::Full, 2, 1), 1);
+    EXPECT_EQ(grid.model().Lee_Punto(grid::Upper_Left, 5, 7), 1);
+    EXPECT_EQ(grid.model().Lee_Punto(grid::Lower_Right, 5, 7), 2);
+    EXPECT_EQ(grid.model().Lee_Punto(grid::Forward_Diagonal, 40, 30), 2);
+    EXPECT_FALSE(designer::Design_Saved);
     const std::vector<int> drawn = cells_of(grid);
     const Qt::CursorShape pointer = w.cursor().shape();
 

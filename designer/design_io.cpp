@@ -177,7 +177,15 @@ QString Settings_File_Path() {
 }
 
 QString Short_Date_Today() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).left(10);
+    // The header keeps ten characters: a locale whose short date spells the month or runs longer
+    // (the C locale gives "17 Dec 2026") would lose the year's last digit, so it gets the numeric
+    // day/month/year form instead.
+    const QDate today = QDate::currentDate();
+    const QString text = QLocale::system().toString(today, QLocale::ShortFormat);
+    const bool numeric =
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    if (numeric && text.size() <= 10) return text;
+    return today.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void Load_Settings(grid::Grid_Model& grid, palette::Palette_Control& palette) {

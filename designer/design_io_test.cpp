@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/testing/test_environment.h"
 
+#include <QDate>
 #include <QDir>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -411,6 +412,8 @@ TEST_F(DesignIoTest, FirstRunSettingsAreTheDefaults) {
     EXPECT_EQ(h.Background_Colour, 254 + 256 * 254 + 65536 * 254);
     EXPECT_EQ(h.Fabric_Colour, 0xFFFFFF);
     EXPECT_EQ(h.Save_Date, designer::Short_Date_Today());
+    EXPECT_LE(h.Save_Date.size(), 10);
+    EXPECT_TRUE(h.Save_Date.contains(QString::number(QDate::currentDate().year() % 100)));
     EXPECT_FALSE(h.Save_Date.isEmpty());
     EXPECT_EQ(h.Notes, QString());
     EXPECT_EQ(palette.BUSCA_FLASH(), 0);

@@ -6,6 +6,7 @@
 #include "common/window_texts.h"
 #include "designer/design_io.h"
 #include "designer/drawing_tools.h"
+#include "designer/flood_fill.h"
 #include "designer/main_window_art.h"
 #include "designer/program_state.h"
 #include "grid/pantalla.h"
@@ -15,6 +16,7 @@
 #include "platform/event_loop.h"
 #include "platform/program.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
@@ -84,12 +86,17 @@ Cvd::Cvd(QWidget* parent) : QWidget(parent) {
         move(s->availableGeometry().center() - QPoint(Normal_Width / 2, Normal_Height / 2));
     setWindowState(Qt::WindowMaximized);
     build_controls();
+    relleno_ = std::make_unique<designer::Relleno>(Pantalla->model(), busy_hooks());
     connect_handlers();
+    connect_commands();
     register_tools();
     Form_Load();
+    // The key table sees every key of the window before the control that has the focus.
+    qApp->installEventFilter(this);
 }
 
 Cvd::~Cvd() {
+    qApp->removeEventFilter(this);
     platform::event_loop::set_busy(false);
 }
 
@@ -245,6 +252,9 @@ void Cvd::build_side_panels() {
     Command16 = button(art::Picture::Preview);
     Command7 = button(art::Picture::Lettering);
     stack(MMINI[2], {Command3, Neww, Command2, Command1, Command9, Command16, Command7});
+    // The colour-harmony, frame, finished-piece preview and lettering dialogs are not part of
+    // this designer yet.
+    for (QToolButton* b : {Command5, Command2, Command16, Command7}) b->setEnabled(false);
 
     static constexpr art::Picture tool_pictures[6] = {
         art::Picture::Pen,  art::Picture::Fill,    art::Picture::Rectangle,
@@ -392,6 +402,14 @@ void Cvd::Arrange() {
 }
 
 void Cvd::closeEvent(QCloseEvent* event) {
+    // A fill runs inside the event loop: it is stopped, and the window closes once the fill has
+    // ended (the release that started it closes it again), with the usual question.
+    if (Fill_Running()) {
+        Stop_Requested = true;
+        close_after_fill_ = true;
+        event->ignore();
+        return;
+    }
     if (!Design_Saved) {
         const platform::Answer answer = platform::message_box(
             Idioma.Lee(91) + QLatin1Char('\n') + Idioma.Lee(92), Idioma.Lee(93),

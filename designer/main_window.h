@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -27,6 +28,19 @@ class Paletero;
 
 namespace designer {
 
+class Relleno;
+enum class Fill_Kind;
+struct Colour_Hooks;
+struct Key_Action;
+
+// The one-character first argument with which the designer starts the print and import programs,
+// and by which they know that the designer started them.
+inline const QString Launch_Marker = QStringLiteral("*");
+
+// The print program's command line: the marker, followed directly by the design's path when the
+// design had nothing unsaved (an empty path adds nothing).
+QString Print_Command_Line(bool had_unsaved_changes, const QString& design_path);
+
 // The designer's main window: the stitch grid Pantalla with its scroll bars and wait panel on the
 // canvas panel Fondo, the palette Paletero along the bottom, the view column Menu on the right
 // and, left of it, one of the four side panels MMINI(0..3) with the tools of blocks, colours,
@@ -34,11 +48,13 @@ namespace designer {
 //
 // Loading it restores the settings record (Load_Settings) and gives the grid its size, zoom,
 // grid lines and fabric; closing it asks about unsaved changes and always writes the settings
-// record back. The grid's mouse events go to the drawing tools through a table (tools()).
+// record back. The grid's mouse events go to the drawing tools through a table (tools()), and
+// every key of the window goes first through the key table (key_table.h).
 //
-// The controls are public under their window names, as the designer's dialogs and the later
-// commands reach them (Pantalla, Paletero, Barra of the wait panel, Button_Undo, ...). Buttons
-// whose commands come with other work are in place with their pictures and tooltips.
+// The controls are public under their window names, as the designer's dialogs reach them
+// (Pantalla, Paletero, Barra of the wait panel, Button_Undo, ...). The buttons of the dialogs that
+// are still to come (colour harmony, lettering, frame, finished-piece preview) are in place with
+// their pictures and tooltips, disabled.
 class Cvd : public QWidget {
     Q_OBJECT
 public:
@@ -89,6 +105,27 @@ public:
     void Pegar(int X, int Y);
     // Redraws the block's picture that the stamp tool shows.
     void Draw_Motif_Preview();
+
+    // ---- Commands of the buttons and keys.
+
+    // A key pressed in the window, by its key code and shift state (key_table.h): what the key
+    // table says, then Textxy shows the key. While a fill runs only Esc acts (it stops the fill).
+    void Key_Down(int KeyCode, int Shift, bool Repeated = false);
+    // Print (Command1) and import (Command9): the unsaved-changes question, the start of rudavevi
+    // or zaduduzi with the launch marker, and the window closes. A program that cannot be started
+    // is named in a message and the designer stays as it was.
+    void Command1_Click();
+    void Command9_Click();
+    // The palette's events: a colour clicked (Origen = Destino) or dragged onto another, and the
+    // buttons of its popup panel.
+    void Paletero_Salto(int Origen, int Destino);
+    void Paletero_SubMenu(int Opcion);
+    // Deletes the palette's selected colour and its stitches, after a question (Delete, option 8).
+    void Delete_Palette_Colour();
+    // Removes every colour without stitches (Command17, the key A).
+    void Command17_Click();
+    // What the colour commands ask of this window.
+    Colour_Hooks colour_hooks();
 
     // What the block, motif, fill and clean-up routines ask of this window.
     Block_Hooks block_hooks();
@@ -154,6 +191,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Sees every key pressed in the window before its controls do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction and layout (main_window.cpp).
@@ -191,12 +230,24 @@ private:
     void Commit_Ellipse();
     void pick_colours(int X, int Y, bool press);
     void recentre_on(int X, int Y);
+    void fill_run(Fill_Kind kind, int X, int Y);
+    void end_block_selection(int X, int Y);
+
+    // The command buttons (main_window_buttons.cpp) and the keys (main_window_keys.cpp).
+    void connect_commands();
+    void hand_over(const QString& program, bool with_design_path);
+    void run_key_action(const Key_Action& action, bool repeated);
+    void select_panel(int Index);
+    void scroll_by(QScrollBar* bar, int step);
 
     QButtonGroup* puntada_group_ = nullptr;
     QButtonGroup* pinta_group_ = nullptr;
     QButtonGroup* panel_group_ = nullptr;
     Tool_Table tools_;
     Drag_Corners drag_;
+    std::unique_ptr<designer::Relleno> relleno_;
+    // A close asked while a fill runs: the fill is stopped and the window closes after it.
+    bool close_after_fill_ = false;
 };
 
 // Save_Design_File over the main window's grid and palette, for the save dialog, which passes

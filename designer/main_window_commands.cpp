@@ -69,14 +69,6 @@ void Cvd::connect_handlers() {
     connect(Pantalla, &grid::Pantalla::MouseUp, this, [this](int b, int, float x, float y) {
         Pantalla_MouseUp(b, static_cast<int>(x), static_cast<int>(y));
     });
-    // A click on a colour (dropped on itself) makes it the current colour and ends the eraser
-    // and the pipette. Dragging one colour onto another comes with the colour commands.
-    connect(Paletero, &palette::Paletero::Salto, this, [this](int Origen, int Destino) {
-        if (Origen != Destino) return;
-        set_ticked(Pipeta, false);
-        Current_Colour = Last_Colour = Origen;
-        set_ticked(Borrado, false);
-    });
 
     connect(VS, &QScrollBar::valueChanged, this, &Cvd::VS_Change);
     connect(HS, &QScrollBar::valueChanged, this, &Cvd::HS_Change);

@@ -1,10 +1,12 @@
 // The grid's mouse events and the drawing tools of the main window: the pen in every stitch kind,
-// the rectangle, line and ellipse with their rubber-band previews, the pipette and the re-centre.
-// Every press, move and release goes through the tool table by Current_Tool + Current_Stitch_Kind;
-// the fills, the block selection and the stamp plug into the same table.
+// the rectangle, line and ellipse with their rubber-band previews, the fills, the block selection
+// and the stamp, the pipette and the re-centre. Every press, move and release goes through the
+// tool table by Current_Tool + Current_Stitch_Kind.
 
 #include "designer/main_window.h"
 
+#include "designer/block_copy.h"
+#include "designer/flood_fill.h"
 #include "designer/program_state.h"
 #include "grid/pantalla.h"
 #include "palette/paletero.h"
@@ -92,6 +94,52 @@ void Cvd::register_tools() {
                                   [this](int, int, int) { Pipeta->setChecked(false); },
                               });
     tools_.set(tool::Recentre, {{}, {}, [this](int, int X, int Y) { recentre_on(X, Y); }});
+
+    // The fills are one-shot tools that run on the release.
+    tools_.set(tool::Fill, {{}, {}, [this](int, int X, int Y) {
+                                fill_run(Relleno->isChecked() ? Fill_Kind::Eight_Neighbours
+                                                              : Fill_Kind::Four_Neighbours,
+                                         X, Y);
+                            }});
+    tools_.set(tool::Fifth,
+               {{}, {}, [this](int, int X, int Y) { fill_run(Fill_Kind::Tool_Five, X, Y); }});
+
+    // The block selection: the press does not empty the journal, so after a copy Undo still
+    // undoes the step before it (a cut empties it itself).
+    tools_.set(tool::Copy_Cut,
+               {
+                   [this](int, int X, int Y) {
+                       drag_.start(X, Y);
+                       Pantalla->Cuadrado_ON(X, Y, X, Y);
+                   },
+                   [this](int, int X, int Y) {
+                       Textxy->setText(Count_Label(X, Y, drag_.Drag_Start_X, drag_.Drag_Start_Y));
+                       drag_.second(X, Y);
+                       Pantalla->Cuadrado(drag_.Drag_Start_X, drag_.Drag_Start_Y, X, Y);
+                   },
+                   [this](int, int X, int Y) { end_block_selection(X, Y); },
+               });
+
+    // The stamp: each click stamps the block once more, as its own undo step.
+    tools_.set(tool::Stamp, {
+                                [this](int, int X, int Y) {
+                                    Pantalla->Undo_Reset();
+                                    Textxy->setText(Block_Label(X, Y));
+                                    Pantalla->Img_ON();
+                                    Pantalla->Cuadrado_ON(X, Y, X + Motif_Width, Y + Motif_Height);
+                                    Pantalla->Cuadrado(X, Y, X + Motif_Width, Y + Motif_Height);
+                                },
+                                [this](int, int X, int Y) {
+                                    Textxy->setText(Block_Label(X, Y));
+                                    Pantalla->Cuadrado(X, Y, X + Motif_Width, Y + Motif_Height);
+                                },
+                                [this](int, int X, int Y) {
+                                    Textxy->setText(Block_Label(X, Y));
+                                    Pantalla->Cuadrado_OFF();
+                                    Pantalla->Img_OFF();
+                                    Pegar(X, Y);
+                                },
+                            });
 }
 
 void Cvd::Pantalla_MouseDown(int Button, int X, int Y) {
@@ -120,6 +168,31 @@ void Cvd::Pantalla_MouseUp(int Button, int X, int Y) {
     Design_Saved = false;
     tools_.dispatch(value, Mouse_Phase::Release, Button, X, Y);
     if (Button == Right_Button) Borrado->setChecked(false);
+    // A close asked during a fill comes now that the fill is over.
+    if (close_after_fill_) {
+        close_after_fill_ = false;
+        close();
+    }
+}
+
+// The fill run of a release: the pen comes back first (the fill is a one-shot tool), then the run
+// keeps the grid, the menus, the drawing tools and the palette switched off while it yields.
+void Cvd::fill_run(Fill_Kind kind, int X, int Y) {
+    Pinta[0]->setChecked(true);
+    relleno_->Fill_Run(kind, X, Y);
+}
+
+void Cvd::end_block_selection(int X, int Y) {
+    Pantalla->Cuadrado_OFF();
+    Textxy->setText(Count_Label(X, Y, drag_.Drag_Start_X, drag_.Drag_Start_Y));
+    drag_.second(X, Y);
+    if (Check1->isChecked())
+        Crea_Copiar(drag_.Drag_Start_X, drag_.Drag_Start_Y, drag_.Drag_End_X, drag_.Drag_End_Y);
+    if (Check2->isChecked())
+        Crea_Cortar(drag_.Drag_Start_X, drag_.Drag_Start_Y, drag_.Drag_End_X, drag_.Drag_End_Y);
+    Check1->setChecked(false);
+    Check2->setChecked(false);
+    Draw_Motif_Preview();
 }
 
 // The shapes write full crosses in the current colour without drawing; the grid is redrawn once

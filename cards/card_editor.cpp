@@ -26,13 +26,7 @@ enum Text : int {
     File_Error_Title = 143,
 };
 
-class Busy {
-public:
-    Busy() { platform::event_loop::set_busy(true); }
-    ~Busy() { platform::event_loop::set_busy(false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-};
+using Busy = platform::event_loop::Busy_Scope;
 
 QString quoted(const QString& name) {
     return QStringLiteral("''") + platform::trim_blanks(name) + QStringLiteral("'' ");

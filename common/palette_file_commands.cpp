@@ -10,14 +10,7 @@ namespace common {
 
 namespace {
 
-// The busy pointer while a file is read or written; the arrow comes back however the step ends.
-class Busy {
-public:
-    Busy() { platform::event_loop::set_busy(true); }
-    ~Busy() { platform::event_loop::set_busy(false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-};
+using Busy = platform::event_loop::Busy_Scope;
 
 } // namespace
 

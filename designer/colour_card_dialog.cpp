@@ -63,14 +63,7 @@ const QString Setting_Section = QStringLiteral("Configuracion");
 const QString Setting_Card = QStringLiteral("Carta");
 const QString Palette_Filter = QStringLiteral("Paletas. *.pck|*.pck");
 
-// The busy pointer for one step; the arrow comes back however the step ends.
-class Busy {
-public:
-    Busy() { platform::event_loop::set_busy(true); }
-    ~Busy() { platform::event_loop::set_busy(false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-};
+using Busy = platform::event_loop::Busy_Scope;
 
 common::Palette_File_Setup file_setup() {
     common::Palette_File_Setup setup;

@@ -27,13 +27,7 @@ void wrong_name(const common::Idioma& idioma, int text, QWidget* parent) {
                           platform::Icon::None, platform::Buttons::Ok, 1, parent);
 }
 
-class Busy {
-public:
-    Busy() { platform::event_loop::set_busy(true); }
-    ~Busy() { platform::event_loop::set_busy(false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-};
+using Busy = platform::event_loop::Busy_Scope;
 
 } // namespace
 
@@ -54,7 +48,7 @@ int Transform_Wait_Text(Motif_Transform transform) {
 }
 
 void Motif_Transform_Command(Motif_Transform transform, const palette::Palette_Control& palette,
-                             const Block_Hooks& hooks) {
+                             const Window_Hooks& hooks) {
     const Wait_Panel panel(hooks, Transform_Wait_Text(transform));
     hooks.range(0, Motif_Width);
     Transform_Block(transform, Motif_Buffer, Motif_Width, Motif_Height,
@@ -91,7 +85,7 @@ bool Save_Motif_Command(const common::Idioma& idioma, const palette::Palette_Con
 }
 
 int Open_Motif_Command(const common::Idioma& idioma, palette::Palette_Control& palette,
-                       const Block_Hooks& hooks, QWidget* parent) {
+                       const Window_Hooks& hooks, QWidget* parent) {
     platform::File_Request request;
     request.title = idioma.Lee(motif_text::Open_Title);
     request.filter = motif_filter(idioma, motif_text::Open_Filter);

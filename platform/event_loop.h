@@ -19,4 +19,13 @@ std::chrono::milliseconds slice();
 void set_busy(bool busy);
 bool is_busy();
 
+// The busy pointer for one step of work; the arrow comes back however the step ends.
+class Busy_Scope {
+public:
+    Busy_Scope() { set_busy(true); }
+    ~Busy_Scope() { set_busy(false); }
+    Busy_Scope(const Busy_Scope&) = delete;
+    Busy_Scope& operator=(const Busy_Scope&) = delete;
+};
+
 } // namespace platform::event_loop

@@ -26,7 +26,7 @@ bool start_block(const Rectangle& r) {
     return true;
 }
 
-void finish_block(const Block_Hooks& hooks) {
+void finish_block(const Window_Hooks& hooks) {
     Current_Tool = tool::Pen;
     hooks.enable_motif_buttons(true);
 }
@@ -34,7 +34,7 @@ void finish_block(const Block_Hooks& hooks) {
 } // namespace
 
 bool Crea_Copiar(const grid::Grid_Model& grid, int X, int Y, int AX1, int AY1,
-                 const Block_Hooks& hooks) {
+                 const Window_Hooks& hooks) {
     const Rectangle r = normalised(X, Y, AX1, AY1);
     if (r.left == r.right && r.top == r.bottom) {
         Motif_Width = 0;
@@ -56,7 +56,8 @@ bool Crea_Copiar(const grid::Grid_Model& grid, int X, int Y, int AX1, int AY1,
     return true;
 }
 
-bool Crea_Cortar(grid::Grid_Model& grid, int X, int Y, int AX1, int AY1, const Block_Hooks& hooks) {
+bool Crea_Cortar(grid::Grid_Model& grid, int X, int Y, int AX1, int AY1,
+                 const Window_Hooks& hooks) {
     const Rectangle r = normalised(X, Y, AX1, AY1);
     if (r.left == r.right && r.top == r.bottom) {
         Motif_Width = 0;
@@ -89,7 +90,7 @@ bool Crea_Cortar(grid::Grid_Model& grid, int X, int Y, int AX1, int AY1, const B
     return true;
 }
 
-bool Pegar(grid::Grid_Model& grid, int X, int Y, const Block_Hooks& hooks) {
+bool Pegar(grid::Grid_Model& grid, int X, int Y, const Window_Hooks& hooks) {
     if (Motif_Width == 0 && Motif_Height == 0) return false;
     const Wait_Panel panel(hooks, block_text::Stamping);
     hooks.range(0, Motif_Width + 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/block_hooks.h"
+#include "designer/window_hooks.h"
 
 #include <QString>
 
@@ -27,19 +27,19 @@ inline constexpr int Stamping = 99; // ... stamped
 // stamp writes nothing), its entries stay, and the tool and the buttons are left alone. Returns
 // whether a block was taken.
 bool Crea_Copiar(const grid::Grid_Model& grid, int X, int Y, int AX1, int AY1,
-                 const Block_Hooks& hooks = {});
+                 const Window_Hooks& hooks = {});
 
 // As Crea_Copiar, and removes every stitch taken from the grid as one undo step (the journal is
 // emptied first), then redraws the grid.
 bool Crea_Cortar(grid::Grid_Model& grid, int X, int Y, int AX1, int AY1,
-                 const Block_Hooks& hooks = {});
+                 const Window_Hooks& hooks = {});
 
 // Stamps the block with its top-left cell at (X, Y): every non-empty entry becomes a stitch of its
 // kind, kinds 9 down to 1 so that a full cross is written last, merged with what the cell holds
 // by the grid's stitch rules; stitches outside the grid are dropped. The writes are added to the
 // undo journal without emptying it (the stamp tool empties it at the press), and the grid is
 // redrawn once. Nothing happens while both extents are 0. Returns whether it stamped.
-bool Pegar(grid::Grid_Model& grid, int X, int Y, const Block_Hooks& hooks = {});
+bool Pegar(grid::Grid_Model& grid, int X, int Y, const Window_Hooks& hooks = {});
 
 // The stamp tool's label: X " , " Y " (" Motif_Width " X " Motif_Height ")", the extents being
 // the highest offsets (a block of 10 by 5 cells reads "(9 X 4)").

@@ -44,7 +44,7 @@ protected:
     }
 
     grid::Grid_Model grid;
-    Block_Hooks hooks;
+    Window_Hooks hooks;
     QStringList log;
 };
 

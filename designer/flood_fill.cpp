@@ -63,7 +63,7 @@ void Fill_Stack::Reset(int width, int height) {
     if (entries_.size() < points) entries_.resize(points);
 }
 
-Relleno::Relleno(grid::Grid_Model& grid, Busy_Hooks hooks)
+Relleno::Relleno(grid::Grid_Model& grid, Window_Hooks hooks)
     : grid_(grid), hooks_(std::move(hooks)) {}
 
 void Relleno::Fill_Run(Fill_Kind kind, int X, int Y) {

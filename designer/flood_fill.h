@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/busy_hooks.h"
+#include "designer/window_hooks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -104,7 +104,7 @@ enum class Fill_Kind {
 // is true and a second run, or the clean-up, does nothing.
 class Relleno {
 public:
-    explicit Relleno(grid::Grid_Model& grid, Busy_Hooks hooks = {});
+    explicit Relleno(grid::Grid_Model& grid, Window_Hooks hooks = {});
 
     // The fill run of a release over the grid: empties the undo journal, shows the wait panel
     // (text 111, or 103 for the fifth tool) with the bar's caption 112, switches the window's
@@ -125,7 +125,7 @@ public:
 
     Fill_Stack& stack() { return stack_; }
     grid::Grid_Model& grid() { return grid_; }
-    Busy_Hooks& hooks() { return hooks_; }
+    Window_Hooks& hooks() { return hooks_; }
 
 private:
     void run(Fill_Kind kind, int X, int Y);
@@ -142,7 +142,7 @@ private:
     void yield();
 
     grid::Grid_Model& grid_;
-    Busy_Hooks hooks_;
+    Window_Hooks hooks_;
     Fill_Stack stack_;
     int yield_stride_ = 1;
     int until_yield_ = 1;

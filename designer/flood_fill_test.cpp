@@ -347,7 +347,7 @@ TEST_F(Fill, YieldsDuringALongFillAtTheDefaultSlice) {
 TEST_F(Fill, TheRunFramesTheFillWithTheWindowsStepsAndIsOneUndoStep) {
     platform::event_loop::set_slice(milliseconds(0));
     std::vector<std::string> log;
-    Busy_Hooks hooks;
+    Window_Hooks hooks;
     hooks.Espera_Visible = [&](bool visible, int text) {
         log.push_back("wait " + std::to_string(visible) + " " + std::to_string(text));
     };
@@ -391,7 +391,7 @@ TEST_F(Fill, TheRunFramesTheFillWithTheWindowsStepsAndIsOneUndoStep) {
 
 TEST_F(Fill, TheRunsEndingStepsRunWhenTheFillFails) {
     bool controls_on = true, panel_shown = false;
-    Busy_Hooks hooks;
+    Window_Hooks hooks;
     hooks.Enable_Controls = [&](bool on) { controls_on = on; };
     hooks.Espera_Visible = [&](bool visible, int) { panel_shown = visible; };
     Relleno r(m, hooks);

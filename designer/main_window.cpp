@@ -86,7 +86,7 @@ Cvd::Cvd(QWidget* parent) : QWidget(parent) {
         move(s->availableGeometry().center() - QPoint(Normal_Width / 2, Normal_Height / 2));
     setWindowState(Qt::WindowMaximized);
     build_controls();
-    relleno_ = std::make_unique<designer::Relleno>(Pantalla->model(), busy_hooks());
+    relleno_ = std::make_unique<designer::Relleno>(Pantalla->model(), window_hooks());
     connect_handlers();
     connect_commands();
     register_tools();

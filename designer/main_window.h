@@ -1,9 +1,8 @@
 #pragma once
 
 #include "common/idioma.h"
-#include "designer/block_hooks.h"
-#include "designer/busy_hooks.h"
 #include "designer/drawing_tools.h"
+#include "designer/window_hooks.h"
 
 #include <QString>
 #include <QWidget>
@@ -30,7 +29,6 @@ namespace designer {
 
 class Relleno;
 enum class Fill_Kind;
-struct Colour_Hooks;
 struct Key_Action;
 
 // The one-character first argument with which the designer starts the print and import programs,
@@ -125,11 +123,9 @@ public:
     // Removes every colour without stitches (Command17, the key A).
     void Command17_Click();
     // What the colour commands ask of this window.
-    Colour_Hooks colour_hooks();
 
     // What the block, motif, fill and clean-up routines ask of this window.
-    Block_Hooks block_hooks();
-    Busy_Hooks busy_hooks();
+    Window_Hooks window_hooks();
     // The dispatch of the grid's mouse events; later tools register their handlers here, by
     // their tool codes. The drag corners are those of the tool being dragged.
     Tool_Table& tools() { return tools_; }

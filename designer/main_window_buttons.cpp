@@ -42,17 +42,17 @@ void Cvd::connect_commands() {
         connect(button, &QAbstractButton::clicked, this, handler);
     };
     const auto transform = [this](Motif_Transform which) {
-        Motif_Transform_Command(which, *Paletero, block_hooks());
+        Motif_Transform_Command(which, *Paletero, window_hooks());
     };
     on_click(Command14, [transform] { transform(Motif_Transform::Mirror_X); });
     on_click(Command13, [transform] { transform(Motif_Transform::Mirror_Y); });
     on_click(Command12, [transform] { transform(Motif_Transform::Rotate_Anticlockwise); });
     on_click(Command18, [transform] { transform(Motif_Transform::Rotate_Clockwise); });
     on_click(Command10, [this] { Save_Motif_Command(Idioma, *Paletero, this); });
-    on_click(Command11, [this] { Open_Motif_Command(Idioma, *Paletero, block_hooks(), this); });
+    on_click(Command11, [this] { Open_Motif_Command(Idioma, *Paletero, window_hooks(), this); });
 
     on_click(Command3, [this] { Lineas_Conf::Edit(this, *Pantalla); });
-    on_click(Elimina_PS, [this] { Elimina_Puntos_Sueltos(Pantalla->model(), busy_hooks()); });
+    on_click(Elimina_PS, [this] { Elimina_Puntos_Sueltos(Pantalla->model(), window_hooks()); });
     on_click(Command17, [this] { Command17_Click(); });
     on_click(Command1, [this] { Command1_Click(); });
     on_click(Command9, [this] { Command9_Click(); });
@@ -63,22 +63,6 @@ void Cvd::connect_commands() {
 
 // ---- The palette's events and the colour commands.
 
-Colour_Hooks Cvd::colour_hooks() {
-    const Block_Hooks block = block_hooks();
-    Colour_Hooks h;
-    h.Espera_Visible = block.Espera_Visible;
-    h.Barra_Range = block.Barra_Range;
-    h.Barra_Value = block.Barra_Value;
-    h.Barra_Caption = [this](const QString& caption) { Barra->Caption(caption); };
-    h.Barra_Modelo = [this](int modelo) { Barra->Modelo(modelo); };
-    h.Lee = [this](int number) { return Idioma.Lee(number); };
-    h.Refresh = block.Refresh;
-    h.Enable_Undo = [this](bool enabled) { Button_Undo->setEnabled(enabled); };
-    h.Sincroniza_Paletas = block.Sincroniza_Paletas;
-    h.parent = this;
-    return h;
-}
-
 void Cvd::Paletero_Salto(int Origen, int Destino) {
     Pipeta->setChecked(false);
     if (Origen == Destino) {
@@ -86,7 +70,7 @@ void Cvd::Paletero_Salto(int Origen, int Destino) {
         Borrado->setChecked(false);
         return;
     }
-    Recolour_Stitches(Pantalla->model(), Origen, Destino, colour_hooks());
+    Recolour_Stitches(Pantalla->model(), Origen, Destino, window_hooks());
 }
 
 void Cvd::Paletero_SubMenu(int Opcion) {
@@ -101,17 +85,17 @@ void Cvd::Paletero_SubMenu(int Opcion) {
         // With no colour selected there is nothing to highlight: the grid's entry 0 is the
         // fabric's.
         if (Opcion >= 1 && Opcion <= 5 && Paletero->Color_Seleccionado() == 0) return;
-        Highlight_Colour(Opcion, *Paletero, Pantalla->model(), colour_hooks());
+        Highlight_Colour(Opcion, *Paletero, Pantalla->model(), window_hooks());
         return;
     }
 }
 
 void Cvd::Delete_Palette_Colour() {
-    designer::Delete_Palette_Colour(Pantalla->model(), *Paletero, colour_hooks());
+    designer::Delete_Palette_Colour(Pantalla->model(), *Paletero, window_hooks());
 }
 
 void Cvd::Command17_Click() {
-    Remove_Unused_Colours(Pantalla->model(), *Paletero, colour_hooks());
+    Remove_Unused_Colours(Pantalla->model(), *Paletero, window_hooks());
 }
 
 // ---- The hand-over to the print and import programs.

@@ -259,19 +259,19 @@ void Cvd::Manda_Transparente() {
 }
 
 void Cvd::Crea_Copiar(int X, int Y, int AX1, int AY1) {
-    designer::Crea_Copiar(Pantalla->model(), X, Y, AX1, AY1, block_hooks());
+    designer::Crea_Copiar(Pantalla->model(), X, Y, AX1, AY1, window_hooks());
 }
 
 void Cvd::Crea_Cortar(int X, int Y, int AX1, int AY1) {
-    designer::Crea_Cortar(Pantalla->model(), X, Y, AX1, AY1, block_hooks());
+    designer::Crea_Cortar(Pantalla->model(), X, Y, AX1, AY1, window_hooks());
 }
 
 void Cvd::Pegar(int X, int Y) {
-    designer::Pegar(Pantalla->model(), X, Y, block_hooks());
+    designer::Pegar(Pantalla->model(), X, Y, window_hooks());
 }
 
 void Cvd::Draw_Motif_Preview() {
-    designer::Draw_Motif_Preview(*Paletero, block_hooks());
+    designer::Draw_Motif_Preview(*Paletero, window_hooks());
 }
 
 void Cvd::Enable_Motif_Buttons(bool Enabled) {
@@ -299,8 +299,8 @@ void Cvd::Espera_Visible(bool Visible, const QString& Texto) {
     Picture2->repaint();
 }
 
-Block_Hooks Cvd::block_hooks() {
-    Block_Hooks h;
+Window_Hooks Cvd::window_hooks() {
+    Window_Hooks h;
     h.Espera_Visible = [this](bool visible, int text) {
         Espera_Visible(visible, visible ? Idioma.Lee(text) : QString());
     };
@@ -315,6 +315,8 @@ Block_Hooks Cvd::block_hooks() {
         }
     };
     h.Barra_Value = [this](int value) { Barra->Value(value); };
+    h.Barra_Caption = [this](const QString& caption) { Barra->Caption(caption); };
+    h.Lee = [this](int number) { return Idioma.Lee(number); };
     h.Refresh = [this] { Pantalla->Refresh(); };
     h.Img_DiBU = [this](const QString& path) {
         // A picture that cannot be loaded leaves the stamp showing the previous one.
@@ -323,28 +325,17 @@ Block_Hooks Cvd::block_hooks() {
         } catch (const platform::Call_Error&) {
         }
     };
-    h.Enable_Motif_Buttons = [this](bool enabled) { Enable_Motif_Buttons(enabled); };
-    h.Sincroniza_Paletas = [this] { Sincroniza_Paletas(); };
-    return h;
-}
-
-Busy_Hooks Cvd::busy_hooks() {
-    const Block_Hooks block = block_hooks();
-    Busy_Hooks h;
-    h.Espera_Visible = block.Espera_Visible;
-    h.Barra_Range = block.Barra_Range;
-    h.Barra_Value = block.Barra_Value;
-    h.Barra_Caption = [this](const QString& caption) { Barra->Caption(caption); };
-    h.Lee = [this](int number) { return Idioma.Lee(number); };
-    h.Refresh = block.Refresh;
     h.Enable_Controls = [this](bool enabled) {
         Menu->setEnabled(enabled);
         MMINI[3]->setEnabled(enabled);
         Fondo->setEnabled(enabled);
         Paletero->Enabled(enabled);
     };
-    h.Enable_Undo = [this] { Button_Undo->setEnabled(true); };
-    h.Sincroniza_Paletas = block.Sincroniza_Paletas;
+    h.Barra_Modelo = [this](int modelo) { Barra->Modelo(modelo); };
+    h.Enable_Undo = [this](bool enabled) { Button_Undo->setEnabled(enabled); };
+    h.Enable_Motif_Buttons = [this](bool enabled) { Enable_Motif_Buttons(enabled); };
+    h.Sincroniza_Paletas = [this] { Sincroniza_Paletas(); };
+    h.parent = this;
     return h;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/block_hooks.h"
 #include "designer/motif_transforms.h"
+#include "designer/window_hooks.h"
 
 class QWidget;
 
@@ -40,7 +40,7 @@ int Transform_Wait_Text(Motif_Transform transform);
 // A transform button: the wait panel with the transform's text and a per-column progress, the
 // transform of the block buffer, the preview for the grid's stamp picture, the panel hidden.
 void Motif_Transform_Command(Motif_Transform transform, const palette::Palette_Control& palette,
-                             const Block_Hooks& hooks);
+                             const Window_Hooks& hooks);
 
 // Save motif: the save dialog in Program_Folder + "motivos/" (starting with the name the motif
 // dialogs last held), the ".mmk" test, the write, and the failure message. Returns whether the
@@ -53,7 +53,7 @@ bool Save_Motif_Command(const common::Idioma& idioma, const palette::Palette_Con
 // file or a full palette the message is shown and the motif buttons go off. Returns
 // Load_Motif_File's result, or 1 when no file was read (cancelled or refused by its name).
 int Open_Motif_Command(const common::Idioma& idioma, palette::Palette_Control& palette,
-                       const Block_Hooks& hooks, QWidget* parent = nullptr);
+                       const Window_Hooks& hooks, QWidget* parent = nullptr);
 
 // Clears the name the motif dialogs remember (tests, and a fresh start).
 void Forget_Motif_File_Name();

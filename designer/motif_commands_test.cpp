@@ -64,7 +64,7 @@ protected:
     common::Idioma idioma;
     palette::Palette_Table table;
     palette::Palette_Control palette{table};
-    Block_Hooks hooks;
+    Window_Hooks hooks;
     QStringList log;
 };
 

@@ -29,7 +29,7 @@ QString Motif_Preview_Path() {
     return Program_Folder + QStringLiteral("entorno/mot_tmp.bmp");
 }
 
-QString Draw_Motif_Preview(const palette::Palette_Control& palette, const Block_Hooks& hooks) {
+QString Draw_Motif_Preview(const palette::Palette_Control& palette, const Window_Hooks& hooks) {
     if (Motif_Width == 0 || Motif_Height == 0) return {};
     QByteArray bytes;
     QBuffer device(&bytes);

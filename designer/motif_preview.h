@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/block_hooks.h"
+#include "designer/window_hooks.h"
 
 #include <QImage>
 #include <QString>
@@ -24,6 +24,6 @@ QString Motif_Preview_Path();
 // (hooks.Img_DiBU); returns the path. A block of one row or one column is not drawn: nothing is
 // written, the grid keeps its previous picture and the result is empty. When the file cannot be
 // written the grid also keeps its previous picture and the result is empty.
-QString Draw_Motif_Preview(const palette::Palette_Control& palette, const Block_Hooks& hooks = {});
+QString Draw_Motif_Preview(const palette::Palette_Control& palette, const Window_Hooks& hooks = {});
 
 } // namespace designer

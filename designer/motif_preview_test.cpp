@@ -36,7 +36,7 @@ protected:
     Test_Environment env;
     palette::Palette_Table table;
     palette::Palette_Control palette{table};
-    Block_Hooks hooks;
+    Window_Hooks hooks;
     QStringList shown;
 };
 

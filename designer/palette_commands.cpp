@@ -15,7 +15,7 @@ constexpr int Last_Slot = 126;
 constexpr int Plain_Bar = 1;
 constexpr int Colour_Bar = 3;
 
-bool asked_yes(const Colour_Hooks& hooks, int first, int second, int title) {
+bool asked_yes(const Window_Hooks& hooks, int first, int second, int title) {
     const platform::Answer answer = platform::message_box(
         hooks.text(first) + QLatin1Char('\n') + hooks.text(second), hooks.text(title),
         platform::Icon::Question, platform::Buttons::YesNo, 2, hooks.parent);
@@ -30,7 +30,7 @@ int select(palette::Palette_Control& palette, int slot) {
 
 } // namespace
 
-bool Recolour_Stitches(grid::Grid_Model& grid, int Origen, int Destino, const Colour_Hooks& hooks) {
+bool Recolour_Stitches(grid::Grid_Model& grid, int Origen, int Destino, const Window_Hooks& hooks) {
     if (!asked_yes(hooks, colour_text::Recolour_Question_1, colour_text::Recolour_Question_2,
                    colour_text::Recolour_Question_Title))
         return false;
@@ -64,7 +64,7 @@ std::array<std::uint8_t, 3> Highlight_RGB(int Opcion) {
 }
 
 bool Highlight_Colour(int Opcion, palette::Palette_Control& palette, grid::Grid_Model& grid,
-                      const Colour_Hooks& hooks) {
+                      const Window_Hooks& hooks) {
     const int s = palette.Color_Seleccionado();
     switch (Opcion) {
     case 1:
@@ -93,7 +93,7 @@ bool Highlight_Colour(int Opcion, palette::Palette_Control& palette, grid::Grid_
 }
 
 bool Delete_Palette_Colour(grid::Grid_Model& grid, palette::Palette_Control& palette,
-                           const Colour_Hooks& hooks) {
+                           const Window_Hooks& hooks) {
     const int s = palette.Color_Seleccionado();
     if (s == 0) return false;
     if (!asked_yes(hooks, colour_text::Delete_Question_1, colour_text::Delete_Question_2,
@@ -137,7 +137,7 @@ std::array<std::int32_t, 127> Count_Stitches(const grid::Grid_Model& grid,
 }
 
 int Remove_Unused_Colours(grid::Grid_Model& grid, palette::Palette_Control& palette,
-                          const Colour_Hooks& hooks) {
+                          const Window_Hooks& hooks) {
     hooks.wait(true, colour_text::Remove_Unused_Wait);
     hooks.range(0, grid.Ancho());
     hooks.progress(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/window_hooks.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -36,63 +38,18 @@ inline constexpr int Recolour_Caption = 448;
 // The highlight mark of the popup's colours.
 inline constexpr int Highlight_Mark = 11;
 
-// What the colour commands ask of the main window: its wait panel with the panel's progress bar,
-// its texts, the grid's redraw, the Undo button and the palette hand-over to the grid, and the
-// window over which the questions are asked. Every hook may be left empty.
-struct Colour_Hooks {
-    // Espera_Visible: shown with the language text `Texto` (a text number), hidden with 0.
-    std::function<void(bool Visible, int Texto)> Espera_Visible;
-    std::function<void(int Min, int Max)> Barra_Range;
-    std::function<void(int Value)> Barra_Value;
-    std::function<void(const QString& Caption)> Barra_Caption;
-    std::function<void(int Modelo)> Barra_Modelo;
-    std::function<QString(int Numero)> Lee;
-    // Pantalla's Refresh.
-    std::function<void()> Refresh;
-    std::function<void(bool Enabled)> Enable_Undo;
-    // The main window's Sincroniza_Paletas.
-    std::function<void()> Sincroniza_Paletas;
-    QWidget* parent = nullptr;
-
-    void wait(bool visible, int text) const {
-        if (Espera_Visible) Espera_Visible(visible, text);
-    }
-    void range(int min, int max) const {
-        if (Barra_Range) Barra_Range(min, max);
-    }
-    void progress(int value) const {
-        if (Barra_Value) Barra_Value(value);
-    }
-    void caption(const QString& text) const {
-        if (Barra_Caption) Barra_Caption(text);
-    }
-    void model(int modelo) const {
-        if (Barra_Modelo) Barra_Modelo(modelo);
-    }
-    QString text(int number) const { return Lee ? Lee(number) : QString(); }
-    void refresh() const {
-        if (Refresh) Refresh();
-    }
-    void enable_undo(bool enabled) const {
-        if (Enable_Undo) Enable_Undo(enabled);
-    }
-    void sync_palettes() const {
-        if (Sincroniza_Paletas) Sincroniza_Paletas();
-    }
-};
-
 // Colour Origen dragged onto colour Destino (two different slots): after a Yes to the question,
 // every stitch of Origen becomes Destino as one undo step, Destino becomes the current and last
 // colour, Undo is enabled and the design counts as changed. The palette keeps slot Origen. Returns
 // whether the stitches were recoloured; a No changes nothing.
-bool Recolour_Stitches(grid::Grid_Model& grid, int Origen, int Destino, const Colour_Hooks& hooks);
+bool Recolour_Stitches(grid::Grid_Model& grid, int Origen, int Destino, const Window_Hooks& hooks);
 
 // The popup panel's highlights, on the palette's selected slot s: option 1 gives s its true colour
 // back and takes its mark off, options 2 to 5 mark it and show its stitches in white, red, green
 // or light blue; option 10 gives every slot its true colour back. The grid is redrawn. Returns
 // false for the options it does not handle (6 to 9, and any other number).
 bool Highlight_Colour(int Opcion, palette::Palette_Control& palette, grid::Grid_Model& grid,
-                      const Colour_Hooks& hooks);
+                      const Window_Hooks& hooks);
 // The signal colour of a highlight option 2..5.
 std::array<std::uint8_t, 3> Highlight_RGB(int Opcion);
 
@@ -101,7 +58,7 @@ std::array<std::uint8_t, 3> Highlight_RGB(int Opcion);
 // the selected, current and last colour, and the design counts as changed. Returns whether a
 // colour was deleted; with no selected colour nothing is asked.
 bool Delete_Palette_Colour(grid::Grid_Model& grid, palette::Palette_Control& palette,
-                           const Colour_Hooks& hooks);
+                           const Window_Hooks& hooks);
 
 // The stitches of each colour 1..126 in the grid: each stitch kind a cell holds counts once (a
 // full cross 1, two halves 2, each line 1). `progress` is told every tenth column.
@@ -114,6 +71,6 @@ std::array<std::int32_t, 127> Count_Stitches(const grid::Grid_Model& grid,
 // bring back stitches of a removed colour, the journal is emptied and Undo disabled. Design_Saved
 // is left as it was. Returns the number of colours removed.
 int Remove_Unused_Colours(grid::Grid_Model& grid, palette::Palette_Control& palette,
-                          const Colour_Hooks& hooks);
+                          const Window_Hooks& hooks);
 
 } // namespace designer

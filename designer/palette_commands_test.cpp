@@ -16,7 +16,7 @@ protected:
     platform::testing::Test_Environment env;
     grid::Grid_Model grid;
     palette::Palette_Control palette;
-    Colour_Hooks hooks;
+    Window_Hooks hooks;
     std::vector<std::pair<bool, int>> waits;
     bool undo_enabled = true;
 

@@ -7,7 +7,7 @@
 
 namespace designer {
 
-int Elimina_Puntos_Sueltos(grid::Grid_Model& grid, const Busy_Hooks& hooks) {
+int Elimina_Puntos_Sueltos(grid::Grid_Model& grid, const Window_Hooks& hooks) {
     if (Fill_Running()) return 0;
 
     hooks.wait(true, stray_text::Wait);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/busy_hooks.h"
+#include "designer/window_hooks.h"
 
 namespace grid {
 class Grid_Model;
@@ -27,6 +27,6 @@ inline constexpr int Changed = 87; // follows the count of changed cells on the 
 //
 // The main window's click handler is one line:
 //     Elimina_Puntos_Sueltos(grid_model, busy_hooks);
-int Elimina_Puntos_Sueltos(grid::Grid_Model& grid, const Busy_Hooks& hooks = {});
+int Elimina_Puntos_Sueltos(grid::Grid_Model& grid, const Window_Hooks& hooks = {});
 
 } // namespace designer

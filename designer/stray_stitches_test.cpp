@@ -156,7 +156,7 @@ TEST(Stray_Stitches, ShowsItsProgressAndRedrawsOnlyWhenSomethingChanged) {
     grid::Grid_Model m;
     fresh_design(m, 25, 10);
     std::vector<std::string> log;
-    Busy_Hooks hooks;
+    Window_Hooks hooks;
     hooks.Espera_Visible = [&](bool visible, int text) {
         log.push_back("wait " + std::to_string(visible) + " " + std::to_string(text) +
                       (platform::event_loop::is_busy() ? " busy" : ""));
@@ -167,7 +167,7 @@ TEST(Stray_Stitches, ShowsItsProgressAndRedrawsOnlyWhenSomethingChanged) {
     hooks.Barra_Value = [&](int v) { log.push_back("value " + std::to_string(v)); };
     hooks.Barra_Caption = [&](const QString& c) { log.push_back("caption " + c.toStdString()); };
     hooks.Lee = [](int n) { return n == 87 ? QStringLiteral("corrected") : QStringLiteral("?"); };
-    hooks.Enable_Undo = [&] { log.push_back("undo on"); };
+    hooks.Enable_Undo = [&](bool) { log.push_back("undo on"); };
     hooks.Refresh = [&] { log.push_back("refresh"); };
 
     // Nothing to clean: the journal is emptied all the same and Undo enabled, but no redraw.

@@ -1,4 +1,5 @@
 #include "designer/main_window.h"
+#include "designer/main_window_test_support.h"
 
 #include "common/program_name.h"
 #include "designer/design_io.h"
@@ -23,88 +24,11 @@
 #include <utility>
 
 using designer::Cvd;
-using Cells = std::set<std::pair<int, int>>;
+using designer::window_testing::Cells;
 
 namespace {
 
-class ToolsTest : public ::testing::Test {
-protected:
-    platform::testing::Test_Environment env;
-    std::unique_ptr<Cvd> window;
-    Cvd* w = nullptr;
-
-    void SetUp() override {
-        common::set_program_name(common::Program_Designer);
-        env.install_languages();
-        designer::reset_program_state();
-        designer::Program_Folder = env.folder();
-        QDir().mkpath(env.path(QStringLiteral("entorno")));
-        palette::palette_table().clear_all();
-        open(40, 30, 10);
-    }
-    void TearDown() override {
-        window.reset();
-        palette::palette_table().clear_all();
-        designer::reset_program_state();
-    }
-
-    // A window on a settings record of that size and zoom with colours 1 (red) and 2 (blue).
-    void open(int width, int height, int zoom) {
-        window.reset();
-        formats::Design_Header h;
-        h.Width = static_cast<std::int16_t>(width);
-        h.Height = static_cast<std::int16_t>(height);
-        h.Start_Zoom = static_cast<std::uint8_t>(zoom);
-        h.Colours[1].Codigo = QStringLiteral("321");
-        h.Colours[1].R = 200;
-        h.Colours[2].Codigo = QStringLiteral("820");
-        h.Colours[2].B = 150;
-        platform::testing::write_file(designer::Settings_File_Path(),
-                                      formats::encode_design_header(h));
-        window = std::make_unique<Cvd>();
-        w = window.get();
-        w->setWindowState(Qt::WindowNoState);
-        w->resize(Cvd::Normal_Width, Cvd::Normal_Height);
-        w->show();
-    }
-
-    QWidget& hoja() { return w->Pantalla->hoja(); }
-    QPoint at(int column, int row) {
-        const int zoom = w->Pantalla->Zoom();
-        const grid::Sheet_View& v = w->Pantalla->view();
-        return QPoint(static_cast<int>(v.Offset_X) + zoom * (column - 1) + zoom / 2,
-                      v.Offset_Y + zoom * (row - 1) + zoom / 2);
-    }
-    void press(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(&hoja(), button, Qt::NoModifier, at(column, row));
-    }
-    void move(int column, int row, Qt::MouseButtons held = Qt::LeftButton) {
-        const QPointF p(at(column, row));
-        QMouseEvent event(QEvent::MouseMove, p, hoja().mapToGlobal(p), Qt::NoButton, held,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&hoja(), &event);
-    }
-    void release(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseRelease(&hoja(), button, Qt::NoModifier, at(column, row));
-    }
-    // Press on the first cell, move over the others, release on the last.
-    void stroke(const std::vector<std::pair<int, int>>& cells,
-                Qt::MouseButton button = Qt::LeftButton) {
-        press(cells.front().first, cells.front().second, button);
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            move(cells[i].first, cells[i].second, button);
-        release(cells.back().first, cells.back().second, button);
-    }
-
-    Cells used_cells() {
-        Cells out;
-        for (int x = 1; x <= w->Pantalla->Ancho(); ++x)
-            for (int y = 1; y <= w->Pantalla->Alto(); ++y)
-                if (!w->Pantalla->Punto_Free(x, y)) out.insert({x, y});
-        return out;
-    }
-    int full(int x, int y) { return w->Pantalla->Lee_Punto(1, x, y); }
-};
+class ToolsTest : public designer::window_testing::Window_Test {};
 
 } // namespace
 

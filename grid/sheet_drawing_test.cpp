@@ -228,3 +228,92 @@ TEST(SheetDrawing, ErasingALineShowsWhatLiesUnderIt) {
     p->ADD_Punto(Back_Diagonal, 3, 3, 0);
     EXPECT_EQ(at(*p, 25, 25), Orange);
 }
+
+namespace {
+
+// A design whose rows of cells take turns: empty, random full crosses, a repeat of the row above,
+// crosses with a cut cell, crosses with a line stitch, crosses with gaps. Laid rows, copied pixel
+// rows and rows drawn cell by cell then meet at every kind of boundary.
+void mixed_design(Pantalla& p, std::mt19937& random) {
+    const int ancho = p.Ancho(), alto = p.Alto();
+    const auto colour = [&] { return 4 + static_cast<int>(random() % 6); };
+    std::vector<int> previous(static_cast<std::size_t>(ancho) + 1, 0);
+    for (int y = 1; y <= alto; ++y) {
+        const int kind = y % 6;
+        for (int x = 1; x <= ancho; ++x) {
+            int full = 0;
+            if (kind == 1 || kind == 3 || kind == 4) full = colour();
+            if (kind == 2) full = previous[static_cast<std::size_t>(x)];
+            if (kind == 5 && random() % 3 != 0) full = colour();
+            previous[static_cast<std::size_t>(x)] = full;
+            if (full) p.ADD_Punto_FAST(Full, x, y, full);
+        }
+        const int x = 1 + static_cast<int>(random() % static_cast<unsigned>(ancho));
+        if (kind == 3) p.ADD_Punto_FAST(Upper_Left, x, y, colour());
+        if (kind == 4)
+            p.ADD_Punto_FAST(Left_Edge_Line + static_cast<int>(random() % 4), x, y, colour());
+    }
+}
+
+Sheet_Style style_of(const Pantalla& p) {
+    Sheet_Style style;
+    style.zoom = p.Zoom();
+    style.ancho = p.Ancho();
+    style.alto = p.Alto();
+    style.thick = Black;
+    style.fine = Grey;
+    style.line_step = p.linea_Paso();
+    return style;
+}
+
+// The control's picture drawn again cell by cell, without any row laid or copied.
+QImage plain_drawing(Pantalla& p, const QRect& clip, bool shortcuts) {
+    QImage image(p.hoja().picture().size(), QImage::Format_RGB32);
+    image.fill(0xFF123456); // anything drawn outside the clip or copied from there shows
+    Sheet_Painter painter(image, clip, p.model());
+    painter.set_shortcuts(shortcuts);
+    painter.draw_sheet(p.view(), style_of(p), White);
+    return image;
+}
+
+} // namespace
+
+// Rows laid from the cells' colours and pixel rows copied from the row above give the picture the
+// cell-by-cell drawing gives: at every zoom, with scrolled grids whose edge cells are partly
+// visible, thick lines every third cell, the centre lines, and rows that differ, repeat, or hold
+// cut cells and line stitches (wide ones reaching into the rows beside them). Through a clip
+// they draw that clip alone, copying nothing from above it.
+TEST(SheetDrawing, LaidAndCopiedRowsMatchThePlainDrawing) {
+    const struct {
+        int zoom, width, height, ancho, alto, centro_x, centro_y;
+    } cases[] = {
+        {2, 203, 151, 90, 60, 40, 30}, {3, 200, 160, 70, 50, 33, 21},
+        {4, 190, 170, 50, 40, 20, 17}, {5, 173, 149, 40, 36, 17, 15},
+        {8, 211, 187, 30, 27, 13, 11}, {10, 160, 100, 30, 30, 15, 15},
+        {13, 199, 211, 20, 18, 9, 8},  {20, 257, 233, 16, 15, 7, 6},
+        {10, 400, 400, 12, 14, 6, 7}, // the whole grid in view, with a margin
+    };
+    std::mt19937 random(8128);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        auto p = sheet(c.width, c.height, c.ancho, c.alto, c.zoom);
+        p->set_linea_Paso(3);
+        p->set_CentroX(c.centro_x);
+        p->set_CentroY(c.centro_y);
+        mixed_design(*p, random);
+        p->Refresh();
+        const QImage& picture = p->hoja().picture();
+        const QRect whole = picture.rect();
+        const QImage plain = plain_drawing(*p, whole, false);
+        EXPECT_EQ(first_difference(picture, plain), "");
+        for (int i = 0; i < 12; ++i) {
+            const int x = static_cast<int>(random() % static_cast<unsigned>(c.width));
+            const int y = static_cast<int>(random() % static_cast<unsigned>(c.height));
+            const QRect clip(x, y, 1 + static_cast<int>(random() % 60),
+                             1 + static_cast<int>(random() % 60));
+            SCOPED_TRACE(i);
+            const QImage expected = plain_drawing(*p, clip, false);
+            EXPECT_EQ(first_difference(plain_drawing(*p, clip, true), expected), "");
+        }
+    }
+}

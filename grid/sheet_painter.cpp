@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace grid {
 
 namespace {
@@ -191,10 +195,17 @@ Sheet_Painter::Cell_Range Sheet_Painter::cells_touching(const Sheet_View& view,
 }
 
 // Zooms 4 to 20, column by column and down each column: every cell's halves, then its lines,
-// which may spill into the neighbours painted before and after it.
+// which may spill into the neighbours painted before and after it. Rows of cells that were laid
+// are passed over: nothing of another cell reaches into them. At zooms 2 and 3, when the rows
+// are not laid, the full crosses alone, one square after another.
 void Sheet_Painter::cell_pass(const Sheet_View& view, const Sheet_Style& style) {
     const Cell_Range range = cells_touching(view, style);
     if (range.empty()) return;
+    std::vector<int>& drawn = scratch_.drawn_rows;
+    drawn.clear();
+    for (int r = range.r0; r <= range.r1; ++r)
+        if (!laying_ || !laid(r)) drawn.push_back(r);
+    if (drawn.empty()) return;
     const Cell_Grid& cells = model_.cells();
     const int zoom = style.zoom;
     const int s = view.Fill_Size;
@@ -203,12 +214,18 @@ void Sheet_Painter::cell_pass(const Sheet_View& view, const Sheet_Style& style) 
         const float x = view.Offset_X + static_cast<float>(zoom * (c - 1));
         const int x0 = px(x + 1.0f), x1 = px(x + 1.0f + static_cast<float>(s));
         const int corner_x = px(x);
-        const std::uint8_t* cell = cells.cell(c, range.r0);
-        for (int r = range.r0; r <= range.r1; ++r, cell += Cell_Bytes) {
+        const std::uint8_t* column = cells.column_data(c);
+        for (const int r : drawn) {
+            const std::uint8_t* cell = column + static_cast<std::size_t>(r - 1) * Cell_Bytes;
             const int y = view.Offset_Y + zoom * (r - 1);
             const int y0 = y + 1, y1 = y + 1 + s;
             const std::uint8_t left = cell[cell_byte::Left_Half];
             const std::uint8_t right = cell[cell_byte::Right_Half];
+            if (zoom < 4) {
+                if (left == right && (left & 127) != 0)
+                    fill_rect(x0, y0, x1, y1, colours_[left & 127]);
+                continue;
+            }
             if (left == right) {
                 if (left == 0) {
                 } else if (x0 >= clip_.left() && x1 <= clip_.right() && y0 >= clip_.top() &&
@@ -240,21 +257,25 @@ void Sheet_Painter::cell_pass(const Sheet_View& view, const Sheet_Style& style) 
     }
 }
 
-// Zooms 2 and 3 show full crosses only, and their squares never overlap: every pixel row inside
-// a row of cells belongs to that row's squares alone. The colours in view are first read down
-// the columns, as the cells are stored, into rows; the squares are then laid along the picture's
-// pixel rows, one row at a time and copied to the others of its cells. The result is the one the
-// column-by-column walk gives, with the memory read and written in order.
+// A row of cells is laid as pixel rows when its squares are all the picture holds there: zooms 2
+// and 3 show full crosses only, and their squares never overlap, so every pixel row inside a
+// row of cells belongs to that row's squares alone. From zoom 4 on the same holds for a row of
+// full crosses and empty cells whose own row and neighbouring rows hold no line stitch (a wide
+// line reaches two pixels into the next row of cells, never further). The colours in view are
+// first read down the columns, as the cells are stored, into rows; the squares are then laid
+// along the picture's pixel rows. The result is the one the column-by-column walk gives, with
+// the memory read and written in order.
 void Sheet_Painter::gather_crosses(const Sheet_View& view, const Sheet_Style& style) {
     crosses_range_ = cells_touching(view, style);
     const Cell_Range& range = crosses_range_;
-    if (range.empty()) return;
-    const Cell_Grid& cells = model_.cells();
+    if (range.empty()) {
+        crosses_range_ = Cell_Range{}; // no row either, so none is laid
+        return;
+    }
     const int columns = range.c1 - range.c0 + 1;
     const int rows = range.r1 - range.r0 + 1;
     std::vector<int>& span_from = scratch_.span_from;
     std::vector<int>& span_to = scratch_.span_to;
-    scratch_.crosses.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     span_from.resize(static_cast<std::size_t>(columns));
     span_to.resize(static_cast<std::size_t>(columns));
     crosses_left_ = clip_.right() + 1;
@@ -270,23 +291,19 @@ void Sheet_Painter::gather_crosses(const Sheet_View& view, const Sheet_Style& st
             crosses_right_ = std::max(crosses_right_, b);
         }
     }
-    // A group of columns at a time: their storage read in order, side by side, and one row of
-    // the group's colours written at once.
-    constexpr int Group = 16;
-    for (int i = 0; i < columns; i += Group) {
-        const int group = std::min(Group, columns - i);
-        const std::uint8_t* cell[Group];
-        for (int k = 0; k < group; ++k) cell[k] = cells.cell(range.c0 + i + k, range.r0);
-        std::uint8_t* out = scratch_.crosses.data() + i;
-        for (int r = 0; r < rows; ++r, out += columns) {
-            std::uint8_t colour[Group] = {};
-            for (int k = 0; k < group; ++k) {
-                const std::uint8_t left = cell[k][cell_byte::Left_Half];
-                colour[k] = left == cell[k][cell_byte::Right_Half] ? left & 127 : 0;
-                cell[k] += Cell_Bytes;
-            }
-            std::memcpy(out, colour, static_cast<std::size_t>(group));
-        }
+    if (style.zoom < 4) {
+        // Every row is laid; the colours are read a tile of rows at a time, as the bands reach
+        // them, so the cells read and the rows laid from them are still in the cache together.
+        scratch_.laid.assign(static_cast<std::size_t>(rows), 1);
+        scratch_.crosses.resize(static_cast<std::size_t>(columns) *
+                                static_cast<std::size_t>(std::min(rows, Tile_Rows)));
+        tile_r0_ = range.r0;
+        tile_r1_ = range.r0 - 1;
+    } else {
+        scratch_.crosses.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+        gather_plain_rows(columns, rows);
+        tile_r0_ = range.r0;
+        tile_r1_ = range.r1;
     }
     // The longest run of columns whose squares tile the row two pixels each.
     pairs_from_ = 0;
@@ -306,92 +323,249 @@ void Sheet_Painter::gather_crosses(const Sheet_View& view, const Sheet_Style& st
     }
 }
 
-// Lays the band's pixel rows whole, background included, so the band is written once.
-void Sheet_Painter::lay_crosses(const Sheet_View& view, const Sheet_Style& style, QRgb background) {
+namespace {
+
+// The colour of a full cross, 0 for an empty or cut cell.
+inline std::uint8_t cross_colour(const std::uint8_t* cell) {
+    const std::uint8_t left = cell[cell_byte::Left_Half];
+    return left == cell[cell_byte::Right_Half] ? left & 127 : 0;
+}
+
+// The full crosses' colours of eight cells side by side, each `offset` bytes into its column.
+inline void eight_crosses(const std::uint8_t* const* column, std::size_t offset,
+                          std::uint8_t* out) {
+#if defined(__SSE2__)
+    // Both halves of a cell as one 16-bit lane, eight cells compared and masked at once.
+    const auto halves = [&](int k) {
+        std::uint16_t both;
+        std::memcpy(&both, column[k] + offset, sizeof both);
+        return static_cast<int>(both);
+    };
+    __m128i v = _mm_cvtsi32_si128(halves(0));
+    v = _mm_insert_epi16(v, halves(1), 1);
+    v = _mm_insert_epi16(v, halves(2), 2);
+    v = _mm_insert_epi16(v, halves(3), 3);
+    v = _mm_insert_epi16(v, halves(4), 4);
+    v = _mm_insert_epi16(v, halves(5), 5);
+    v = _mm_insert_epi16(v, halves(6), 6);
+    v = _mm_insert_epi16(v, halves(7), 7);
+    const __m128i left = _mm_and_si128(v, _mm_set1_epi16(0xFF));
+    const __m128i same = _mm_cmpeq_epi16(left, _mm_srli_epi16(v, 8));
+    const __m128i colour = _mm_and_si128(_mm_and_si128(left, same), _mm_set1_epi16(127));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(colour, colour));
+#else
+    for (int k = 0; k < 8; ++k) out[k] = cross_colour(column[k] + offset);
+#endif
+}
+
+} // namespace
+
+// The colours of the tile of rows starting at `first`, a group of columns at a time: their
+// storage read in order, side by side, each colour stored straight into its row (gathering a
+// group's row in a small array first stalls every read of it on the byte-wise writes before).
+void Sheet_Painter::gather_tile(int first) {
+    const Cell_Range& range = crosses_range_;
+    const Cell_Grid& cells = model_.cells();
+    const int columns = range.c1 - range.c0 + 1;
+    const int rows = std::min(Tile_Rows, range.r1 - first + 1);
+    tile_r0_ = first;
+    tile_r1_ = first + rows - 1;
+    constexpr int Group = 8; // eight_crosses' width
+    const auto stride = static_cast<std::size_t>(columns);
+    const std::size_t column_bytes = static_cast<std::size_t>(cells.rows()) * Cell_Bytes;
+    const std::size_t tile_bytes = static_cast<std::size_t>(rows) * Cell_Bytes;
+    std::uint8_t* crosses = scratch_.crosses.data();
+    int i = 0;
+    for (; i + Group <= columns; i += Group) {
+        const std::uint8_t* cell[Group];
+        for (int k = 0; k < Group; ++k) cell[k] = cells.cell(range.c0 + i + k, first);
+        // The next group's cells are asked for while this group is worked, a cache line a row:
+        // the tile's part of a column is too short for the processor to start fetching it alone.
+        const std::uint8_t* next =
+            i + 2 * Group <= columns ? cell[0] + Group * column_bytes : nullptr;
+        std::size_t next_column = 0, next_offset = 0;
+        std::uint8_t* out = crosses + i;
+        for (int r = 0; r < rows; ++r, out += stride) {
+            if (next && next_column < Group) {
+                __builtin_prefetch(next + next_column * column_bytes + next_offset);
+                next_offset += 64;
+                if (next_offset >= tile_bytes + 63) {
+                    next_offset = 0;
+                    ++next_column;
+                }
+            }
+            eight_crosses(cell, static_cast<std::size_t>(r) * Cell_Bytes, out);
+        }
+    }
+    for (; i < columns; ++i) {
+        const std::uint8_t* cell = cells.cell(range.c0 + i, first);
+        std::uint8_t* out = crosses + i;
+        for (int r = 0; r < rows; ++r, out += stride, cell += Cell_Bytes) *out = cross_colour(cell);
+    }
+}
+
+// From zoom 4 on, a row is laid when its cells are full crosses or empty and no line stitch lies
+// in it or in the rows above and below it; the other rows are drawn cell by cell.
+void Sheet_Painter::gather_plain_rows(int columns, int rows) {
+    const Cell_Range& range = crosses_range_;
+    const Cell_Grid& cells = model_.cells();
+    const auto stride = static_cast<std::size_t>(columns);
+    std::uint8_t* crosses = scratch_.crosses.data();
+    // Indexed from the row above the first to the row below the last.
+    std::vector<std::uint8_t>& cut = scratch_.cut;
+    std::vector<std::uint8_t>& lined = scratch_.lined;
+    cut.assign(static_cast<std::size_t>(rows) + 2, 0);
+    lined.assign(static_cast<std::size_t>(rows) + 2, 0);
+    for (int i = 0; i < columns; ++i) {
+        const std::uint8_t* cell = cells.cell(range.c0 + i, range.r0);
+        std::uint8_t* out = crosses + i;
+        for (std::size_t r = 1; r <= static_cast<std::size_t>(rows);
+             ++r, out += stride, cell += Cell_Bytes) {
+            const std::uint8_t left = cell[cell_byte::Left_Half];
+            const bool plain = left == cell[cell_byte::Right_Half] && left < Upper_Flag;
+            *out = plain ? left : 0;
+            cut[r] |= static_cast<std::uint8_t>(!plain);
+            lined[r] |= cell[cell_byte::Left_Edge] | cell[cell_byte::Top_Edge] |
+                        cell[cell_byte::Forward_Diagonal] | cell[cell_byte::Back_Diagonal];
+        }
+    }
+    std::vector<std::uint8_t>& laid_rows = scratch_.laid;
+    laid_rows.resize(static_cast<std::size_t>(rows));
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r)
+        laid_rows[r - 1] = !cut[r] && !lined[r - 1] && !lined[r] && !lined[r + 1];
+}
+
+// Lays the band's pixel rows whole, background included, so the band is written once. A row of
+// cells whose colours repeat the row laid before it copies that row's pixels.
+void Sheet_Painter::lay_crosses(const Sheet_View& view, const Sheet_Style& style) {
     const Cell_Range& range = crosses_range_;
     const int zoom = style.zoom;
     const int s = view.Fill_Size;
     const int columns = range.c1 - range.c0 + 1;
-    const int width = clip_.width();
-    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    const int left = clip_.left(), right = clip_.right(), bottom = clip_.bottom();
+    const std::size_t bytes = static_cast<std::size_t>(clip_.width()) * sizeof(QRgb);
     const int* from = scratch_.span_from.data();
     const int* to = scratch_.span_to.data();
-    // Colour 0 is no stitch: the background shows.
-    std::array<std::uint64_t, Colour_Count> lut;
-    lut[0] = background;
-    for (int k = 1; k < Colour_Count; ++k)
-        lut[static_cast<std::size_t>(k)] = colours_[static_cast<std::size_t>(k)];
+    // The blank row starts at the whole drawing's left edge, which every band shares.
+    const QRgb* blank = scratch_.blank.data();
     int y = clip_.top();
-    std::vector<QRgb>& blank = scratch_.blank;
-    blank.assign(static_cast<std::size_t>(width), background);
     const auto blank_to = [&](int last) {
-        for (; y <= last; ++y) std::memcpy(row(y) + clip_.left(), blank.data(), bytes);
+        for (; y <= last; ++y) std::memcpy(row(y) + left, blank, bytes);
     };
     if (!range.empty() && crosses_left_ <= crosses_right_) {
+        const int pairs_from = pairs_from_, pairs_to = pairs_to_;
+        const int paired_left = pairs_from <= pairs_to ? from[pairs_from] : right + 1;
+        const int paired_right = pairs_from <= pairs_to ? to[pairs_to] : right;
+        const QRgb* colour_of = laid_colour_.data();
+        const std::uint64_t* pair_of = laid_pair_.data();
         // Rows whose squares can meet this band.
         const int r_from = std::max(range.r0, (clip_.top() - 1 - s - view.Offset_Y) / zoom);
-        const int r_to = std::min(range.r1, (clip_.bottom() - view.Offset_Y) / zoom + 2);
+        const int r_to = std::min(range.r1, (bottom - view.Offset_Y) / zoom + 2);
+        const QRgb* last_line = nullptr;
+        const std::uint8_t* last_colours = nullptr;
         for (int r = r_from; r <= r_to; ++r) {
+            if (!scratch_.laid[static_cast<std::size_t>(r - range.r0)]) continue;
             const int top = view.Offset_Y + zoom * (r - 1) + 1;
             const int y0 = std::max(top, clip_.top());
-            const int y1 = std::min(top + s, clip_.bottom());
+            const int y1 = std::min(top + s, bottom);
             if (y0 > y1) continue;
             blank_to(y0 - 1);
             QRgb* line = row(y0);
+            if (r > tile_r1_ || r < tile_r0_) {
+                gather_tile(r);
+                last_colours = nullptr; // the rows gathered before are gone
+            }
             const std::uint8_t* colour =
                 scratch_.crosses.data() +
-                static_cast<std::size_t>(r - range.r0) * static_cast<std::size_t>(columns);
-            const int paired_left =
-                pairs_from_ <= pairs_to_ ? from[pairs_from_] : clip_.right() + 1;
-            const int paired_right = pairs_from_ <= pairs_to_ ? to[pairs_to_] : clip_.right();
-            // Background around the paired run; the pairs cover the run, empty cells included.
-            std::memcpy(line + clip_.left(), blank.data(),
-                        static_cast<std::size_t>(paired_left - clip_.left()) * sizeof(QRgb));
-            std::memcpy(line + paired_right + 1, blank.data(),
-                        static_cast<std::size_t>(clip_.right() - paired_right) * sizeof(QRgb));
-            QRgb* out = line + paired_left;
-            for (int i = pairs_from_; i <= pairs_to_; ++i, out += 2) {
-                const std::uint64_t pair = lut[colour[i]] * 0x100000001ull;
-                std::memcpy(out, &pair, sizeof pair);
+                static_cast<std::size_t>(r - tile_r0_) * static_cast<std::size_t>(columns);
+            if (last_colours &&
+                std::memcmp(colour, last_colours, static_cast<std::size_t>(columns)) == 0) {
+                std::memcpy(line + left, last_line + left, bytes);
+            } else {
+                // Background around the paired run; the pairs cover the run, empty cells included.
+                std::memcpy(line + left, blank,
+                            static_cast<std::size_t>(paired_left - left) * sizeof(QRgb));
+                std::memcpy(line + paired_right + 1, blank,
+                            static_cast<std::size_t>(right - paired_right) * sizeof(QRgb));
+                // Two cells (four pixels) a store: the picture's lines are not in the cache yet,
+                // and wide stores keep more of them on their way at once.
+                QRgb* out = line + paired_left;
+                int i = pairs_from;
+                for (; i < pairs_to; i += 2, out += 4) {
+                    const std::uint64_t four[2] = {pair_of[colour[i]], pair_of[colour[i + 1]]};
+                    std::memcpy(out, four, sizeof four);
+                }
+                if (i == pairs_to) std::memcpy(out, &pair_of[colour[i]], sizeof(std::uint64_t));
+                const auto lay_one = [&](int i) {
+                    if (colour[i] != 0 && from[i] <= to[i])
+                        std::fill(line + from[i], line + to[i] + 1, colour_of[colour[i]]);
+                };
+                for (int i = 0; i < std::min(pairs_from, columns); ++i) lay_one(i);
+                for (int i = std::max(pairs_to + 1, 0); i < columns; ++i) lay_one(i);
             }
-            const auto lay_one = [&](int i) {
-                if (colour[i] == 0) return;
-                const auto c = static_cast<QRgb>(lut[colour[i]]);
-                for (int x = from[i]; x <= to[i]; ++x) line[x] = c;
-            };
-            for (int i = 0; i < std::min(pairs_from_, columns); ++i) lay_one(i);
-            for (int i = std::max(pairs_to_ + 1, 0); i < columns; ++i) lay_one(i);
-            for (y = y0 + 1; y <= y1; ++y)
-                std::memcpy(row(y) + clip_.left(), line + clip_.left(), bytes);
+            last_line = line;
+            last_colours = colour;
+            for (y = y0 + 1; y <= y1; ++y) std::memcpy(row(y) + left, line + left, bytes);
         }
     }
-    blank_to(clip_.bottom());
+    blank_to(bottom);
 }
+
+// A pixel row inside a laid row of cells, below its first one, shows what the row above it
+// shows: the same squares, the same vertical lines, and no horizontal line (those lie on the
+// rows of cells' top edges). At zoom 2 the squares reach the next row's edge, where the outline
+// and the centre line may run, so nothing is copied there.
+bool Sheet_Painter::copies_row_above(const Sheet_View& view, int zoom, int y) const {
+    if (!laying_ || zoom < 3 || y <= whole_.top()) return false;
+    const int down = y - view.Offset_Y;
+    if (down < 0 || down % zoom < 2) return false;
+    return laid(down / zoom + 1);
+}
+
+namespace {
+int floor_div(int a, int b) {
+    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
+}
+} // namespace
 
 // Every line spans the whole grid; line k is thick when k is a multiple of the step, counted from
 // the grid's own left and top edges.
 void Sheet_Painter::grid_lines(const Sheet_View& view, const Sheet_Style& style) {
     const double width = static_cast<double>(style.ancho) * style.zoom;
-    const double height = static_cast<double>(style.alto) * style.zoom;
-    for (int k = view.First_Row - 1; k <= view.Last_Row; ++k)
+    // Horizontal line k lies on pixel row Offset_Y + k * zoom: only those on the clip's rows.
+    const int k_from =
+        std::max(view.First_Row - 1, -floor_div(view.Offset_Y - clip_.top(), style.zoom));
+    const int k_to = std::min(view.Last_Row, floor_div(clip_.bottom() - view.Offset_Y, style.zoom));
+    for (int k = k_from; k <= k_to; ++k)
         horizontal(view.Offset_X, view.Offset_Y + static_cast<double>(k) * style.zoom, width,
                    k % style.line_step == 0 ? style.thick : style.fine);
-    // The vertical lines go down the band row by row, all lines of a row together, so the
-    // picture is written along its memory; the pixels are those of one line after another.
+    vertical_grid_lines(view, style);
+}
+
+// The vertical lines go down the band row by row, all lines of a row together, so the picture is
+// written along its memory; the pixels are those of one line after another.
+void Sheet_Painter::vertical_grid_lines(const Sheet_View& view, const Sheet_Style& style) {
+    const double height = static_cast<double>(style.alto) * style.zoom;
     const int top = std::max(px(view.Offset_Y), clip_.top());
     const int bottom = std::min(px(view.Offset_Y + height) - 1, clip_.bottom());
-    columns_x_.clear();
-    columns_colour_.clear();
-    for (int k = view.First_Column - 1; k <= view.Last_Column; ++k) {
-        const int x = px(view.Offset_X + static_cast<float>(k * style.zoom));
-        if (x < clip_.left() || x > clip_.right()) continue;
-        columns_x_.push_back(x);
-        columns_colour_.push_back(k % style.line_step == 0 ? style.thick : style.fine);
+    // The bands share the drawing's left and right edges, so the lines' columns are found once.
+    if (!columns_ready_) {
+        columns_x_.clear();
+        columns_colour_.clear();
+        for (int k = view.First_Column - 1; k <= view.Last_Column; ++k) {
+            const int x = px(view.Offset_X + static_cast<float>(k * style.zoom));
+            if (x < clip_.left() || x > clip_.right()) continue;
+            columns_x_.push_back(x);
+            columns_colour_.push_back(k % style.line_step == 0 ? style.thick : style.fine);
+        }
+        columns_ready_ = true;
     }
     const std::size_t lines = columns_x_.size();
+    const int* xs = columns_x_.data();
+    const QRgb* colours = columns_colour_.data();
     for (int y = top; y <= bottom; ++y) {
         QRgb* line = row(y);
-        for (std::size_t i = 0; i < lines; ++i) line[columns_x_[i]] = columns_colour_[i];
+        for (std::size_t i = 0; i < lines; ++i) line[xs[i]] = colours[i];
     }
 }
 
@@ -415,7 +589,7 @@ void Sheet_Painter::centre_lines(const Sheet_View& view, const Sheet_Style& styl
 }
 
 void Sheet_Painter::draw_band(const Sheet_View& view, const Sheet_Style& style) {
-    if (style.zoom >= 4) cell_pass(view, style);
+    if (style.zoom >= 4 || !laying_) cell_pass(view, style);
     if (style.zoom == 2)
         outline(view, style);
     else
@@ -425,23 +599,43 @@ void Sheet_Painter::draw_band(const Sheet_View& view, const Sheet_Style& style) 
 
 void Sheet_Painter::draw_sheet(const Sheet_View& view, const Sheet_Style& style, QRgb background) {
     if (clip_.isEmpty()) return;
-    const QRect whole = clip_;
-    const bool crosses = drawable(style) && style.zoom < 4;
-    if (crosses) gather_crosses(view, style);
+    whole_ = clip_;
+    const bool drawn = drawable(style);
+    laying_ = drawn && shortcuts_;
+    columns_ready_ = false;
+    if (laying_) {
+        scratch_.blank.assign(static_cast<std::size_t>(whole_.width()), background);
+        laid_colour_ = colours_;
+        laid_colour_[0] = background; // no stitch: the background shows
+        for (std::size_t k = 0; k < laid_colour_.size(); ++k)
+            laid_pair_[k] = laid_colour_[k] * 0x100000001ull;
+        gather_crosses(view, style);
+    }
     constexpr int Band_Bytes = 128 * 1024;
     // A band is a few rows of cells high, so the cells reaching across its edges are few.
     const int band_rows = std::max(
-        {16, 6 * style.zoom, Band_Bytes / (whole.width() * static_cast<int>(sizeof(QRgb)))});
-    for (int top = whole.top(); top <= whole.bottom(); top += band_rows) {
-        clip_ =
-            QRect(whole.left(), top, whole.width(), std::min(band_rows, whole.bottom() - top + 1));
-        if (crosses)
-            lay_crosses(view, style, background);
+        {16, 6 * style.zoom, Band_Bytes / (whole_.width() * static_cast<int>(sizeof(QRgb)))});
+    const std::size_t bytes = static_cast<std::size_t>(whole_.width()) * sizeof(QRgb);
+    // Bands of rows to draw, each row to copy taken from the finished row above it.
+    for (int y = whole_.top(); y <= whole_.bottom();) {
+        if (copies_row_above(view, style.zoom, y)) {
+            std::memcpy(row(y) + whole_.left(), row(y - 1) + whole_.left(), bytes);
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < whole_.bottom() && end - y + 1 < band_rows &&
+               !copies_row_above(view, style.zoom, end + 1))
+            ++end;
+        clip_ = QRect(whole_.left(), y, whole_.width(), end - y + 1);
+        if (laying_)
+            lay_crosses(view, style);
         else
             clear(background);
-        if (drawable(style)) draw_band(view, style);
+        if (drawn) draw_band(view, style);
+        y = end + 1;
     }
-    clip_ = whole;
+    clip_ = whole_;
 }
 
 } // namespace grid

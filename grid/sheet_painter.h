@@ -27,12 +27,15 @@ bool drawable(const Sheet_Style& style);
 // Pen width of the line stitches at a zoom: 1 up to zoom 7, then Zoom / 5 to the nearest whole.
 int line_pen_width(int zoom);
 
-// Working memory of the zoom 2 and 3 drawing, kept by the control between redraws so a redraw
-// does not allocate (and fault in) a fresh megabyte each time.
+// Working memory of the laid rows, kept by the control between redraws so a redraw does not
+// allocate (and fault in) fresh memory each time.
 struct Sheet_Scratch {
-    std::vector<std::uint8_t> crosses;   // the full crosses' colours in view, row by row
-    std::vector<int> span_from, span_to; // each cell column's square, in pixel columns
-    std::vector<QRgb> blank;             // one pixel row of background
+    std::vector<std::uint8_t> crosses;    // the full crosses' colours in view, row by row
+    std::vector<int> span_from, span_to;  // each cell column's square, in pixel columns
+    std::vector<QRgb> blank;              // one pixel row of background
+    std::vector<std::uint8_t> laid;       // per cell row in view: its squares are laid as rows
+    std::vector<std::uint8_t> cut, lined; // per cell row: holds a triangle, holds a line stitch
+    std::vector<int> drawn_rows;          // the cell rows of a band drawn cell by cell
 };
 
 // Paints a sheet into an image, only inside `clip` (which the image bounds limit too). Every
@@ -52,7 +55,15 @@ public:
     // the outline (zoom 2), and the centre lines. The clip is worked in bands of pixel rows that
     // stay in the processor's cache; as drawing is exact under any clip, the bands join without
     // a seam.
+    //
+    // Rows of cells holding only full crosses, with no line stitch in or beside them, are laid
+    // one pixel row at a time, and the pixel rows inside such a row of cells that must equal the
+    // one above are copied from it. The picture is the one the cell-by-cell drawing gives.
     void draw_sheet(const Sheet_View& view, const Sheet_Style& style, QRgb background);
+
+    // With shortcuts off, every cell is drawn by itself, column by column, and no pixel row is
+    // laid or copied: the plain drawing the shortcuts must match, kept for comparing them.
+    void set_shortcuts(bool on) { shortcuts_ = on; }
 
     // The drawing routines, with (x, y) the top-left corner of a cell in pixels.
     void Fill_Square(float x, float y, float size, QRgb colour);
@@ -80,7 +91,15 @@ private:
     void draw_band(const Sheet_View& view, const Sheet_Style& style);
     void cell_pass(const Sheet_View& view, const Sheet_Style& style);
     void gather_crosses(const Sheet_View& view, const Sheet_Style& style);
-    void lay_crosses(const Sheet_View& view, const Sheet_Style& style, QRgb background);
+    void gather_tile(int first);
+    void gather_plain_rows(int columns, int rows);
+    void lay_crosses(const Sheet_View& view, const Sheet_Style& style);
+    bool laid(int r) const {
+        return r >= crosses_range_.r0 && r <= crosses_range_.r1 &&
+               scratch_.laid[static_cast<std::size_t>(r - crosses_range_.r0)] != 0;
+    }
+    bool copies_row_above(const Sheet_View& view, int zoom, int y) const;
+    void vertical_grid_lines(const Sheet_View& view, const Sheet_Style& style);
     void grid_lines(const Sheet_View& view, const Sheet_Style& style);
     void outline(const Sheet_View& view, const Sheet_Style& style);
     void centre_lines(const Sheet_View& view, const Sheet_Style& style);
@@ -95,17 +114,28 @@ private:
     qsizetype stride_ = 0;
     const Grid_Model& model_;
     std::array<QRgb, Colour_Count> colours_{};
-    // Zooms 2 and 3: the full crosses' colours of the cells in view, row by row, and the pixel
-    // columns of each cell column's squares.
+    // The colours a laid row shows, colour 0 being the background, once and twice side by side.
+    std::array<QRgb, Colour_Count> laid_colour_{};
+    std::array<std::uint64_t, Colour_Count> laid_pair_{};
+    bool shortcuts_ = true;
+    bool laying_ = false; // this drawing lays rows of full crosses
+    QRect whole_;         // the clip of the whole drawing, while it is worked band by band
+    // The full crosses' colours of the cells in view, row by row, and the pixel columns of each
+    // cell column's squares.
     Sheet_Scratch own_scratch_;
     Sheet_Scratch& scratch_;
     Cell_Range crosses_range_;
+    // The rows whose colours the scratch holds now: all of them from zoom 4 on, a tile of rows
+    // at a time below.
+    static constexpr int Tile_Rows = 64;
+    int tile_r0_ = 1, tile_r1_ = 0;
     int crosses_left_ = 0, crosses_right_ = -1;
     // The run of cell columns whose squares are two pixels wide, each starting where the one
     // before ends (at zoom 2, all but a clipped one at an edge): laid two pixels at a time.
     int pairs_from_ = 0, pairs_to_ = -1;
     std::vector<int> columns_x_; // the vertical grid lines inside the clip
     std::vector<QRgb> columns_colour_;
+    bool columns_ready_ = false;
 };
 
 } // namespace grid

@@ -6,6 +6,10 @@
 
 namespace common {
 
+// The one-character first argument with which the designer starts the print and import programs,
+// and by which they know that the designer started them.
+inline const QString Launch_Marker = QStringLiteral("*");
+
 // The start routine every program of the suite runs before its first window, configured by the
 // program:
 //

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/idioma.h"
+#include "common/program_start.h"
 #include "designer/drawing_tools.h"
 #include "designer/window_hooks.h"
 
@@ -31,9 +32,7 @@ class Relleno;
 enum class Fill_Kind;
 struct Key_Action;
 
-// The one-character first argument with which the designer starts the print and import programs,
-// and by which they know that the designer started them.
-inline const QString Launch_Marker = QStringLiteral("*");
+using common::Launch_Marker;
 
 // The print program's command line: the marker, followed directly by the design's path when the
 // design had nothing unsaved (an empty path adds nothing).

@@ -2,7 +2,7 @@
 
 #include "common/program_start.h"
 #include "common/window_texts.h"
-#include "designer/flag_pictures.h"
+#include "common/flag_pictures.h"
 #include "platform/settings_store.h"
 
 #include <QMouseEvent>
@@ -68,7 +68,7 @@ void Flag_Button::paintEvent(QPaintEvent*) {
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
 
-    const QPixmap flag = flag_picture(language_, Flag_Size, !isEnabled());
+    const QPixmap flag = common::flag_picture(language_, Flag_Size, !isEnabled());
     const QPoint at((r.width() - Flag_Size) / 2 + (sunken ? 1 : 0),
                     (r.height() - Flag_Size) / 2 + (sunken ? 1 : 0));
     p.drawPixmap(at, flag);

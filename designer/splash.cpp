@@ -1,6 +1,6 @@
 #include "designer/splash.h"
 
-#include "designer/flag_pictures.h"
+#include "common/flag_pictures.h"
 #include "designer/language_chooser.h"
 #include "designer/program_state.h"
 #include "platform/dialogs.h"
@@ -128,7 +128,7 @@ void inicio::Load_Texts() {
         QStringLiteral("Corvinda ® %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
     const QString text0 = Idioma.Lee(0);
     Label2->setText(text0);
-    Image1->setPixmap(flag_picture(language, Flag_Size));
+    Image1->setPixmap(common::flag_picture(language, Flag_Size));
     // Without text 0 the language file is missing or damaged: the placeholder came back.
     if (text0.startsWith(u'#')) {
         platform::message_box(

@@ -1,4 +1,4 @@
-#include "designer/flag_pictures.h"
+#include "common/flag_pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-namespace designer {
+namespace common {
 
 namespace {
 
@@ -164,4 +164,4 @@ QPixmap flag_picture(int language, int size, bool grey) {
     return QPixmap::fromImage(grey ? faded(image) : image);
 }
 
-} // namespace designer
+} // namespace common

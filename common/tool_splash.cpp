@@ -1,0 +1,125 @@
+#include "tool_splash.h"
+
+#include "common/program_start.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <memory>
+
+namespace common {
+
+namespace {
+
+void style_line(QLabel* label, const Tool_Splash_Line& line) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, line.colour);
+    label->setPalette(palette);
+    label->setFont(line.font);
+    label->setAlignment(line.alignment);
+    label->setWordWrap(true);
+    label->setGeometry(line.place);
+}
+
+// One cross stitch filling a cell of `cell` pixels at x, y.
+void cross(QPainter& p, double x, double y, double cell, const QColor& colour) {
+    p.setPen(QPen(colour, cell / 3.5, Qt::SolidLine, Qt::RoundCap));
+    const double m = cell * 0.2;
+    p.drawLine(QPointF(x + m, y + m), QPointF(x + cell - m, y + cell - m));
+    p.drawLine(QPointF(x + cell - m, y + m), QPointF(x + m, y + cell - m));
+}
+
+} // namespace
+
+Tool_Splash::Tool_Splash(Tool_Splash_Setup setup, QWidget* parent)
+    : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true}, parent),
+      setup_(std::move(setup)) {
+    set_fixed_size(setup_.size.width(), setup_.size.height());
+    Label3 = new QLabel(this);
+    style_line(Label3, setup_.version_line);
+    Label2 = new QLabel(this);
+    style_line(Label2, setup_.text_line);
+    Idioma.Inicia(255);
+}
+
+QString Tool_Splash::version_text(const QString& text0, const QString& separator,
+                                  const platform::program::Version& version) {
+    return text0 + separator +
+           QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
+}
+
+void Tool_Splash::Prepare() {
+    Label3->setText(
+        version_text(Idioma.Lee(0), setup_.version_separator, platform::program::version()));
+    Label2->setText(Idioma.Lee(1));
+    // Both lines are on screen before the main window's loading holds the event loop.
+    repaint();
+    if (setup_.load_main_window) setup_.load_main_window();
+}
+
+void Tool_Splash::Hand_Over() {
+    if (setup_.show_main_window) setup_.show_main_window();
+}
+
+void Tool_Splash::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!setup_.picture.isNull())
+        p.drawPixmap(0, 0, setup_.picture);
+    else
+        p.fillRect(rect(), palette().window());
+}
+
+bool show_tool_splash(const QString& executable, Tool_Splash_Setup setup) {
+    auto splash = std::make_unique<Tool_Splash>(std::move(setup));
+    if (!claim_instance(executable, Second_Instance::Told)) return false;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash.release()->show();
+    return true;
+}
+
+QPixmap stitched_splash_picture(QSize size, const QString& name, const QColor& thread,
+                                const QColor& second_thread) {
+    const int width = size.width();
+    const int height = size.height();
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient cloth(0, 0, 0, height);
+    cloth.setColorAt(0, QColor(255, 252, 244));
+    cloth.setColorAt(1, QColor(234, 224, 204));
+    p.fillRect(pixmap.rect(), cloth);
+
+    // The weave: faint holes every six pixels.
+    p.setPen(QColor(222, 210, 188));
+    for (int y = 3; y < height; y += 6)
+        for (int x = 3; x < width; x += 6) p.drawPoint(x, y);
+
+    // The border: crosses alternating between the two threads.
+    const double cell = 8;
+    const double inset = 8;
+    int i = 0;
+    for (double x = inset; x + cell <= width - inset; x += cell, ++i) {
+        cross(p, x, inset, cell, i % 2 ? second_thread : thread);
+        cross(p, x, height - inset - cell, cell, i % 2 ? thread : second_thread);
+    }
+    i = 0;
+    for (double y = inset + cell; y + cell <= height - inset - cell; y += cell, ++i) {
+        cross(p, inset, y, cell, i % 2 ? thread : second_thread);
+        cross(p, width - inset - cell, y, cell, i % 2 ? second_thread : thread);
+    }
+
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(std::max(16, height / 6));
+    title.setBold(true);
+    title.setItalic(true);
+    p.setFont(title);
+    p.setPen(thread.darker(130));
+    const QRect band(0, height / 4, width, height / 3);
+    p.drawText(band, Qt::AlignCenter, name);
+    p.setPen(QPen(second_thread, 2));
+    const int rule_y = band.bottom() + 4;
+    p.drawLine(QPointF(width * 0.3, rule_y), QPointF(width * 0.7, rule_y));
+    return pixmap;
+}
+
+} // namespace common

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/components.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QAbstractButton;
+class QLineEdit;
+class QTimer;
+
+namespace clothsmith {
+
+// The fabric editor's numeric entry: a box for a 32-bit whole number with an up and a down arrow
+// at its right. A typed number is committed Time seconds after the last change, when the focus
+// leaves the control and whenever Value is read; the arrows step the stored value. Unlike the
+// dialogs' Entrada it keeps 32-bit values, tells the host of every keystroke (Cambia) and carries
+// its tooltip as a property (Ayuda).
+//
+// Properties are read with Name() and assigned with Name(value); each assignment is reported with
+// PropertyChanged for the host's saving of properties.
+class Entrada_INT : public QWidget, public platform::Persistent_Control {
+    Q_OBJECT
+
+public:
+    static constexpr int Box_Height = 22;   // 330 twips
+    static constexpr int Arrow_Width = 16;  // 240 twips
+    static constexpr int Arrow_Height = 11; // 150 twips, rounded up so the two fill the box
+
+    explicit Entrada_INT(QWidget* parent = nullptr);
+
+    // Only stored: Value and the box are not brought into the new range.
+    std::int32_t Min() const { return min_; }
+    void Min(std::int32_t value);
+    std::int32_t Max() const { return max_; }
+    void Max(std::int32_t value);
+    // Reading commits what is typed in the box (a pending timed commit is dropped): the leading
+    // number, held to Min..Max and taken to the nearest whole number, halves to even. The box is
+    // not rewritten and no event is raised.
+    std::int32_t Value();
+    // Held to Max, then to Min (Min wins when Min > Max), and shown in the box; the control raises
+    // no Click (a box being typed in still sees the change as typing).
+    void Value(std::int64_t value);
+    // The commit delay in seconds, 0 to 10 (a negative value gives 1); 0 commits only on leaving,
+    // on reading Value and on the arrows.
+    std::int32_t Time() const { return time_; }
+    void Time(std::int32_t seconds);
+    bool Enabled() const { return isEnabled(); }
+    void Enabled(bool enabled);
+    // The tooltip of the box and both arrows.
+    QString Ayuda() const { return ayuda_; }
+    void Ayuda(const QString& text);
+
+    void InitProperties() override;
+    void ReadProperties(const platform::Property_Bag& bag) override;
+    void WriteProperties(platform::Property_Bag& bag) const override;
+
+    QSize sizeHint() const override;
+
+    // The parts, for hosts that place focus and for tests.
+    QLineEdit* box() const { return text1_; }
+    QAbstractButton* up_arrow() const { return arr_; }
+    QAbstractButton* down_arrow() const { return aba_; }
+    QTimer* commit_timer() const { return timer1_; }
+    bool has_focus() const { return has_focus_; }
+
+Q_SIGNALS:
+    // The box's text changed while the control had the focus.
+    void Cambia();
+    // A value was committed by an arrow, by the commit timer or by leaving the control.
+    void Click();
+    void PropertyChanged(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    double held(double x) const;
+    void timed_commit();
+    void leave();
+    void step(int delta);
+    void show_text(const QString& text);
+    void place_parts();
+
+    QLineEdit* text1_;
+    QAbstractButton* arr_;
+    QAbstractButton* aba_;
+    QTimer* timer1_;
+    std::int32_t min_ = 0;
+    std::int32_t max_ = 10;
+    std::int32_t value_ = 5;
+    std::int32_t time_ = 2;
+    QString ayuda_;
+    bool has_focus_ = false;
+};
+
+} // namespace clothsmith

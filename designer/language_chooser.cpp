@@ -1,8 +1,8 @@
 #include "designer/language_chooser.h"
 
+#include "common/flag_pictures.h"
 #include "common/program_start.h"
 #include "common/window_texts.h"
-#include "common/flag_pictures.h"
 #include "platform/settings_store.h"
 
 #include <QMouseEvent>

@@ -85,18 +85,34 @@ void Baseline_Read(benchmark::State& state) {
 }
 BENCHMARK(Baseline_Read)->Unit(benchmark::kMillisecond);
 
-// What the design writer does: every kind of every cell, column by column.
-void Lee_Punto_Nine_Kinds(benchmark::State& state) {
-    const grid::Grid_Model m = full_design();
+// What the design writer and the block copy do: every kind of every cell, column by column,
+// through the model or through the control that wraps it.
+template <typename Reader> void read_nine_kinds(benchmark::State& state, const Reader& reader) {
     for (auto _ : state) {
         unsigned sum = 0;
         for (int x = 1; x <= Side; ++x)
             for (int y = 1; y <= Side; ++y)
-                for (int kind = 1; kind <= 9; ++kind) sum += m.Lee_Punto(kind, x, y);
+                for (int kind = 1; kind <= 9; ++kind) sum += reader.Lee_Punto(kind, x, y);
         benchmark::DoNotOptimize(keep(sum));
     }
 }
+
+void Lee_Punto_Nine_Kinds(benchmark::State& state) {
+    const grid::Grid_Model m = full_design();
+    read_nine_kinds(state, m);
+}
 BENCHMARK(Lee_Punto_Nine_Kinds)->Unit(benchmark::kMillisecond);
+
+void Lee_Punto_Nine_Kinds_Through_Pantalla(benchmark::State& state) {
+    grid::Pantalla p;
+    p.set_Ancho(Side);
+    p.set_Alto(Side);
+    for (int x = 1; x <= Side; ++x)
+        for (int y = 1; y <= Side; ++y) p.ADD_Punto_FAST(grid::Full, x, y, colour_of(x, y));
+    p.Undo_Reset();
+    read_nine_kinds(state, static_cast<const grid::Pantalla&>(p));
+}
+BENCHMARK(Lee_Punto_Nine_Kinds_Through_Pantalla)->Unit(benchmark::kMillisecond);
 
 // The same answers through the storage, one bounds test per cell instead of one per stitch.
 void Read_Stitch_Nine_Kinds_Through_Cells(benchmark::State& state) {
@@ -157,7 +173,8 @@ void Baseline_Swap(benchmark::State& state) {
 }
 BENCHMARK(Baseline_Swap)->Unit(benchmark::kMillisecond);
 
-// Undo of a recolouring of the whole design: a million journal entries swapped per call.
+// Undo of a recolouring of the whole design: a million journal entries swapped per call. Its
+// baseline is the six-byte write loop; the swap loop above is the floor of moving the bytes.
 void Undo_Million_Cells(benchmark::State& state) {
     grid::Grid_Model m = full_design();
     m.Cambia_Color(5, 6);

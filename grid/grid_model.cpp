@@ -1,7 +1,6 @@
 #include "grid/grid_model.h"
 
 #include "platform/call_error.h"
-#include "platform/rounding.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,16 +14,23 @@ std::int32_t as_long(std::int64_t v) {
 }
 } // namespace
 
-int Grid_Model::nearest_slow(float v) {
-    return static_cast<int>(platform::round_half_even(v));
-}
-
 void Grid_Model::fail_subscript() {
     throw platform::Call_Error(platform::Error_Subscript);
 }
 
 void Grid_Model::check_outside(long long X, long long Y) const {
     if (X >= 1 && X <= ancho_ && Y >= 1 && Y <= alto_) fail_subscript();
+}
+
+const std::uint8_t* Grid_Model::outside_cell(long long X, long long Y) const {
+    static constexpr std::uint8_t nothing[Cell_Bytes] = {};
+    if (storage_short_) check_outside(X, Y);
+    return nothing;
+}
+
+std::uint8_t Grid_Model::read_outside(long long X, long long Y) const {
+    if (storage_short_) check_outside(X, Y);
+    return 0;
 }
 
 void Grid_Model::set_Ancho(int value) {
@@ -42,8 +48,8 @@ void Grid_Model::update_reach() {
     reach_rows_ = static_cast<unsigned>(std::max(0, std::min(alto_, cells_.rows())));
     stored_rows_ = static_cast<std::size_t>(cells_.rows());
     storage_short_ = ancho_ > cells_.columns() || alto_ > cells_.rows();
-    ancho_real_ = static_cast<float>(ancho_);
-    alto_real_ = static_cast<float>(alto_);
+    x_range_ = real_range(ancho_);
+    y_range_ = real_range(alto_);
 }
 
 void Grid_Model::ADD_Punto(int Punto, float X, float Y, int Paleta) {

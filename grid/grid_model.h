@@ -6,9 +6,15 @@
 #include "grid/undo_journal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace grid {
 
@@ -70,7 +76,9 @@ public:
 
     // The colour of stitch `Punto` at X, Y; 0 outside the grid or when the cell does not hold it.
     std::uint8_t Lee_Punto(int Punto, int X, int Y) const {
-        return read_stitch(cell_or_empty(X, Y), Punto);
+        if (!in_storage(X, Y)) [[unlikely]]
+            return read_outside(X, Y);
+        return read_stitch(stored_cell(X, Y), Punto);
     }
     // True when all six bytes of the cell are 0, and for every cell outside the grid.
     bool Punto_Free(int X, int Y) const { return cell_is_free(cell_or_empty(X, Y)); }
@@ -106,8 +114,7 @@ public:
 private:
     // Applies the stitch and gives the cell it went to; false when X, Y lay outside the grid.
     bool set_stitch(int Punto, float X, float Y, int Paleta, int& column, int& row) {
-        // Written so that a NaN also counts as outside.
-        if (!(X >= 1 && X <= ancho_real_ && Y >= 1 && Y <= alto_real_)) return false;
+        if (!(within(X, x_range_) & within(Y, y_range_))) return false;
         check_colour(Paleta);
         column = nearest(X);
         row = nearest(Y);
@@ -134,34 +141,45 @@ private:
     static void check_colour(int Paleta) {
         if (static_cast<unsigned>(Paleta) >= static_cast<unsigned>(Colour_Count)) fail_subscript();
     }
+    // For a v within the grid's sizes. The conversion rounds in the current rounding mode, as
+    // the whole-number conversion does (std::nearbyint): halves to even unless a program changed
+    // the mode. It is one instruction where the processor has it.
     static int nearest(float v) {
-        const int whole = static_cast<int>(v);
-        return static_cast<float>(whole) == v ? whole : nearest_slow(v);
+#if defined(__SSE__)
+        return _mm_cvtss_si32(_mm_set_ss(v));
+#else
+        return static_cast<int>(std::nearbyint(v));
+#endif
     }
-    static int nearest_slow(float v);
     [[noreturn]] static void fail_subscript();
     // While the sizes reach past the storage (none yet, or sizes restored without it), a cell
     // that in_storage refused may still lie inside the sizes: it fails with error 9 there.
     [[gnu::cold]] void check_outside(long long X, long long Y) const;
-    // The cell to read, or a cell holding nothing for one outside the grid.
+    // The cell to read, or a cell holding nothing for one outside the grid. The test inside is
+    // one branch, so that a caller's loop over the nine kinds of one cell keeps a single test.
     const std::uint8_t* cell_or_empty(int X, int Y) const {
-        static constexpr std::uint8_t nothing[Cell_Bytes] = {};
         if (in_storage(X, Y)) [[likely]]
             return stored_cell(X, Y);
-        if (storage_short_) check_outside(X, Y);
-        return nothing;
+        return outside_cell(X, Y);
     }
+    const std::uint8_t* outside_cell(long long X, long long Y) const;
+    // What a cell outside the grid reads as: nothing, or error 9 inside the sizes. It changes
+    // nothing (pure), so a caller's loop over the kinds of one cell keeps the grid's limits in
+    // registers and tests them once.
+    [[gnu::pure]] std::uint8_t read_outside(long long X, long long Y) const;
 
     // Inside both the sizes and the storage: the cells every member may touch at once.
     bool in_storage(long long X, long long Y) const {
-        return static_cast<unsigned long long>(X) - 1 < reach_columns_ &&
-               static_cast<unsigned long long>(Y) - 1 < reach_rows_;
+        return (static_cast<unsigned long long>(X) - 1 < reach_columns_) &
+               (static_cast<unsigned long long>(Y) - 1 < reach_rows_);
     }
     std::size_t offset_of(int X, int Y) const {
         return (static_cast<std::size_t>(X - 1) * stored_rows_ + static_cast<std::size_t>(Y - 1)) *
                Cell_Bytes;
     }
-    std::uint8_t* stored_cell(int X, int Y) { return cells_.column_data(1) + offset_of(X, Y); }
+    std::uint8_t* stored_cell(int X, int Y) {
+        return cells_.column_data(1) + offset_of(X, Y);
+    }
     const std::uint8_t* stored_cell(int X, int Y) const {
         return cells_.column_data(1) + offset_of(X, Y);
     }
@@ -177,9 +195,25 @@ private:
     unsigned reach_columns_ = 0; // min(Ancho, stored columns), 0 when either is below 1
     unsigned reach_rows_ = 0;
     std::size_t stored_rows_ = 0;
-    bool storage_short_ = true;   // the sizes reach past the storage
-    float ancho_real_ = Min_Side; // the sizes as real numbers, for the coordinates' range test
-    float alto_real_ = Min_Side;
+    bool storage_short_ = true; // the sizes reach past the storage
+    // The real-number coordinates' range test, 1 <= v <= size, as one unsigned comparison of the
+    // number's bits: from 1 up, a larger non-negative float has larger bits, and a negative
+    // number, an infinity or a NaN lies beyond every size. Below 1, a size takes no coordinate:
+    // its range starts past every float's bits.
+    struct Real_Range {
+        std::uint64_t low = std::uint64_t{1} << 32;
+        std::uint64_t span = 0;
+    };
+    static bool within(float v, const Real_Range& range) {
+        return std::bit_cast<std::uint32_t>(v) - range.low <= range.span;
+    }
+    static constexpr Real_Range real_range(int size) {
+        constexpr std::uint64_t One_Bits = 0x3F800000u; // 1.0f
+        if (size < 1) return {};
+        return {One_Bits, std::bit_cast<std::uint32_t>(static_cast<float>(size)) - One_Bits};
+    }
+    Real_Range x_range_ = real_range(Min_Side);
+    Real_Range y_range_ = real_range(Min_Side);
     Cell_Grid cells_;
     Undo_Journal journal_;
     Colour_Table colours_;

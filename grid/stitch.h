@@ -84,24 +84,37 @@ inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
 // The colour of one stitch of the cell, 0 when the cell does not hold that stitch. A full cross
 // reads only as kind 1 and a cut cell only as its two triangles, so a writer that asks every kind
 // writes each stitch once.
+//
+// Every kind is one rule over two bytes of the cell: the stitch's byte must lie in a range and be
+// equal to (or differ from) the other byte, masked; the answer is its low seven bits. A full cross
+// is a left half equal to the right; a flagged triangle a half above 128; an unflagged one a half
+// below 128 that differs from the other half's colour; a line a byte below 128. As a table the
+// kinds take no jump, and a caller's loop over the nine kinds of a cell unrolls into the nine
+// rules, the cell found once.
 inline std::uint8_t read_stitch(const std::uint8_t* cell, int kind) {
-    // The lines share one rule; a table of their bytes keeps the switch small enough for the
-    // compiler to unroll a caller's loop over the nine kinds.
-    static constexpr std::uint8_t line_byte[4] = {cell_byte::Left_Edge, cell_byte::Top_Edge,
-                                                  cell_byte::Back_Diagonal,
-                                                  cell_byte::Forward_Diagonal};
-    const std::uint8_t left = cell[cell_byte::Left_Half];
-    const std::uint8_t right = cell[cell_byte::Right_Half];
-    if (static_cast<unsigned>(kind - Left_Edge_Line) < 4u) {
-        const std::uint8_t b = cell[line_byte[kind - Left_Edge_Line]];
-        return b < 128 ? b : 0;
-    }
-    if (kind == Full) return left == right ? left & 127 : 0;
-    if (kind == Upper_Right) return right > 128 ? right - 128 : 0;
-    if (kind == Upper_Left) return left > 128 ? left - 128 : 0;
-    if (kind == Lower_Right) return (right < 128 && right != (left & 127)) ? right : 0;
-    if (kind == Lower_Left) return (left < 128 && left != (right & 127)) ? left : 0;
-    return 0;
+    struct Rule {
+        std::uint8_t byte, other, other_mask, low, span;
+        bool equal;
+    };
+    namespace b = cell_byte;
+    static constexpr Rule rules[10] = {
+        {0, 0, 0, 1, 0, true},                                    // no kind: nothing lies in range
+        {b::Left_Half, b::Right_Half, 0xFF, 0, 255, true},        // Full
+        {b::Right_Half, b::Right_Half, 0xFF, 129, 126, true},     // Upper_Right
+        {b::Left_Half, b::Left_Half, 0xFF, 129, 126, true},       // Upper_Left
+        {b::Right_Half, b::Left_Half, 127, 0, 127, false},        // Lower_Right
+        {b::Left_Half, b::Right_Half, 127, 0, 127, false},        // Lower_Left
+        {b::Left_Edge, b::Left_Edge, 0xFF, 0, 127, true},         // Left_Edge_Line
+        {b::Top_Edge, b::Top_Edge, 0xFF, 0, 127, true},           // Top_Edge_Line
+        {b::Back_Diagonal, b::Back_Diagonal, 0xFF, 0, 127, true}, // Back_Diagonal
+        {b::Forward_Diagonal, b::Forward_Diagonal, 0xFF, 0, 127, true}, // Forward_Diagonal
+    };
+    const Rule& rule = rules[static_cast<unsigned>(kind) < 10u ? kind : 0];
+    const unsigned byte = cell[rule.byte];
+    const unsigned other = cell[rule.other] & rule.other_mask;
+    const bool passes = byte - rule.low <= rule.span && (byte == other) == rule.equal;
+    // A mask rather than a choice, so a caller adding the answers up keeps one addition a kind.
+    return static_cast<std::uint8_t>(byte & 127 & (0u - static_cast<unsigned>(passes)));
 }
 
 inline bool cell_is_free(const std::uint8_t* cell) {

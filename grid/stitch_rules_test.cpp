@@ -1,6 +1,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_test_support.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace grid;
@@ -95,7 +96,20 @@ TEST(StitchRules, CoordinatesAreRealNumbersTakenToTheNearestCell) {
     const struct {
         float x;
         int column; // 0: outside, nothing written
-    } cases[] = {{2.5f, 2}, {3.5f, 4}, {0.6f, 0}, {20.4f, 0}, {1.0f, 1}, {20.0f, 20}, {1.4f, 1}};
+    } cases[] = {{2.5f, 2},
+                 {3.5f, 4},
+                 {0.6f, 0},
+                 {20.4f, 0},
+                 {1.0f, 1},
+                 {20.0f, 20},
+                 {1.4f, 1},
+                 {std::nextafter(1.0f, 0.0f), 0},   // just below the first column
+                 {std::nextafter(20.0f, 21.0f), 0}, // just past the last
+                 {-3.0f, 0},
+                 {-0.0f, 0},
+                 {std::numeric_limits<float>::infinity(), 0},
+                 {-std::numeric_limits<float>::infinity(), 0},
+                 {-std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         m.BORRA_Grafico();
@@ -172,6 +186,10 @@ TEST(StitchRules, CellOperationsBeforeTheStorageExistsFailWithError9) {
     restored.set_Alto(10);
     restored.restore_sizes(5000, -3);
     EXPECT_EQ(error_of([&] { restored.ADD_Punto_FAST(Full, 12, 1, 1); }), 0); // row -3: outside
+    EXPECT_EQ(error_of([&] { restored.ADD_Punto_FAST(Full, 12.0f, 1.0f, 1); }), 0);
+    restored.restore_sizes(0, 10); // no column at all, not even the first
+    EXPECT_EQ(error_of([&] { restored.ADD_Punto_FAST(Full, 1.0f, 1.0f, 1); }), 0);
+    EXPECT_EQ(restored.journal().length(), 0u);
     restored.restore_sizes(5000, 10);
     EXPECT_EQ(error_of([&] { restored.ADD_Punto_FAST(Full, 12, 1, 1); }),
               platform::Error_Subscript);

@@ -1,0 +1,389 @@
+#include "frames/frame_art.h"
+
+#include "common/tool_splash.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+
+namespace frames::art {
+
+namespace {
+
+// Pictures are drawn on a 32 x 32 design and scaled to the size asked for.
+constexpr double Design = 32;
+
+const QColor Ink(40, 48, 72);
+const QColor Blue(40, 90, 180);
+const QColor Red(176, 32, 56);
+const QColor Green(38, 116, 72);
+const QColor Gold(214, 160, 40);
+const QColor Paper(252, 249, 240);
+
+QPixmap blank(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPen pen(const QColor& colour, double width) {
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void cross(QPainter& p, double x, double y, double cell, const QColor& colour) {
+    p.setPen(pen(colour, cell / 3.2));
+    const double m = cell * 0.2;
+    p.drawLine(QPointF(x + m, y + m), QPointF(x + cell - m, y + cell - m));
+    p.drawLine(QPointF(x + cell - m, y + m), QPointF(x + m, y + cell - m));
+}
+
+// A small frame of crosses: `pattern` rows of '#' (a cross) and '.' (cloth).
+void crosses(QPainter& p, const char* const* pattern, int rows, double x, double y, double cell,
+             const QColor& colour) {
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; pattern[r][c] != '\0'; ++c)
+            if (pattern[r][c] == '#') cross(p, x + c * cell, y + r * cell, cell, colour);
+}
+
+void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
+    p.setPen(pen(colour, 2.4));
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::hypot((to - from).x(), (to - from).y());
+    const QPointF n(-d.y(), d.x());
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF() << to + d * 2.5 << to - d * 4 + n * 4 << to - d * 4 - n * 4);
+}
+
+void magnifier(QPainter& p, bool plus) {
+    p.setPen(pen(Ink, 2.2));
+    p.setBrush(QColor(220, 236, 250));
+    p.drawEllipse(QPointF(13, 13), 8, 8);
+    p.setPen(pen(Ink, 3.5));
+    p.drawLine(QPointF(19, 19), QPointF(27, 27));
+    p.setPen(pen(Blue, 2.2));
+    p.drawLine(QPointF(9, 13), QPointF(17, 13));
+    if (plus) p.drawLine(QPointF(13, 9), QPointF(13, 17));
+}
+
+// The frame's pieces as the part buttons show them: the whole frame outline with one piece
+// filled.
+void frame_piece(QPainter& p, int part) {
+    p.setPen(pen(Ink, 1));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(3, 3, 26, 26));
+    p.setBrush(QColor(230, 222, 204));
+    p.drawRect(QRectF(10, 10, 12, 12));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Red);
+    switch (part) {
+    case 0:
+        p.drawRect(QRectF(3, 3, 7, 7));
+        break;
+    case 1:
+        p.drawRect(QRectF(10, 3, 19, 7));
+        break;
+    default:
+        p.drawRect(QRectF(3, 10, 7, 19));
+        break;
+    }
+}
+
+void palette_card(QPainter& p) {
+    p.setPen(pen(Ink, 1));
+    const QColor swatches[6] = {Red, Green, Blue, Gold, QColor(140, 60, 150), QColor(60, 160, 170)};
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(swatches[i]);
+        p.drawRect(QRectF(4 + (i % 3) * 8, 6 + (i / 3) * 9, 7, 8));
+    }
+}
+
+void draw(QPainter& p, Picture which) {
+    switch (which) {
+    case Picture::Save:
+        p.setPen(pen(Ink, 1.4));
+        p.setBrush(Blue);
+        p.drawRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
+        p.setBrush(Paper);
+        p.drawRect(QRectF(9, 5, 14, 9));
+        p.setBrush(QColor(200, 204, 212));
+        p.drawRect(QRectF(10, 18, 12, 9));
+        break;
+    case Picture::Open:
+        p.setPen(pen(Ink, 1.4));
+        p.setBrush(Gold.lighter(120));
+        p.drawPolygon(QPolygonF() << QPointF(3, 9) << QPointF(12, 9) << QPointF(14, 12)
+                                  << QPointF(28, 12) << QPointF(28, 26) << QPointF(3, 26));
+        p.setBrush(Gold);
+        p.drawPolygon(QPolygonF() << QPointF(7, 15) << QPointF(30, 15) << QPointF(26, 26)
+                                  << QPointF(3, 26));
+        break;
+    case Picture::Zoom_Out:
+        magnifier(p, false);
+        break;
+    case Picture::Zoom_In:
+        magnifier(p, true);
+        break;
+    case Picture::Undo: {
+        p.setPen(pen(Blue, 3));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath path(QPointF(10, 12));
+        path.cubicTo(QPointF(20, 6), QPointF(30, 14), QPointF(24, 24));
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Blue);
+        p.drawPolygon(QPolygonF() << QPointF(4, 12) << QPointF(13, 6) << QPointF(13, 18));
+        break;
+    }
+    case Picture::Colour_Cards:
+        palette_card(p);
+        break;
+    case Picture::Preview: {
+        static const char* const ring[] = {"#######", "#.....#", "#.....#", "#.....#",
+                                           "#.....#", "#.....#", "#######"};
+        crosses(p, ring, 7, 2.5, 2.5, 27.0 / 7, Red);
+        p.setPen(pen(Ink, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(16, 16), 5, 3.5);
+        p.setBrush(Ink);
+        p.drawEllipse(QPointF(16, 16), 1.5, 1.5);
+        break;
+    }
+    case Picture::Measures:
+        p.setPen(pen(Ink, 1));
+        p.setBrush(Gold.lighter(130));
+        p.drawRect(QRectF(3, 11, 26, 10));
+        for (int x = 6; x <= 26; x += 4) p.drawLine(QPointF(x, 11), QPointF(x, x % 8 ? 15 : 17));
+        arrow(p, QPointF(16, 6), QPointF(28, 6), Blue);
+        arrow(p, QPointF(16, 6), QPointF(4, 6), Blue);
+        break;
+    case Picture::Paint:
+        p.setPen(pen(Ink, 1.2));
+        p.setBrush(Gold);
+        p.drawPolygon(QPolygonF() << QPointF(22, 4) << QPointF(28, 10) << QPointF(12, 26)
+                                  << QPointF(6, 20));
+        p.setBrush(Red);
+        p.drawPolygon(QPolygonF() << QPointF(6, 20) << QPointF(12, 26) << QPointF(3, 29));
+        break;
+    case Picture::Mark:
+        cross(p, 4, 12, 14, Green);
+        p.setPen(pen(Ink, 1.5));
+        p.setBrush(QColor(255, 240, 120));
+        p.drawPolygon(QPolygonF() << QPointF(21, 3) << QPointF(29, 11) << QPointF(22, 18)
+                                  << QPointF(14, 10));
+        break;
+    case Picture::Corner:
+        frame_piece(p, 0);
+        break;
+    case Picture::Horizontal_Side:
+        frame_piece(p, 1);
+        break;
+    case Picture::Vertical_Side:
+        frame_piece(p, 2);
+        break;
+    case Picture::Symmetric:
+        p.setPen(pen(Ink, 1));
+        p.setBrush(Paper);
+        p.drawRect(QRectF(4, 4, 24, 24));
+        p.setPen(QPen(Blue, 1.4, Qt::DashLine));
+        p.drawLine(QPointF(4, 4), QPointF(28, 28));
+        cross(p, 16, 6, 8, Red);
+        cross(p, 6, 16, 8, Red);
+        break;
+    case Picture::Side_Copy:
+        frame_piece(p, 1);
+        arrow(p, QPointF(22, 13), QPointF(13, 22), Green);
+        break;
+    case Picture::Centre:
+        p.setPen(pen(Ink, 2));
+        p.drawLine(QPointF(16, 4), QPointF(16, 28));
+        p.drawLine(QPointF(4, 16), QPointF(28, 16));
+        p.setBrush(Red);
+        p.drawEllipse(QPointF(16, 16), 5, 5);
+        break;
+    case Picture::Accept:
+        p.setPen(pen(Green, 4));
+        p.drawPolyline(QPolygonF() << QPointF(6, 17) << QPointF(13, 24) << QPointF(26, 8));
+        break;
+    case Picture::Cancel:
+        p.setPen(pen(Red, 4));
+        p.drawLine(QPointF(8, 8), QPointF(24, 24));
+        p.drawLine(QPointF(24, 8), QPointF(8, 24));
+        break;
+    case Picture::Reset_Measures:
+        p.setPen(pen(Ink, 1));
+        p.setBrush(Paper);
+        p.drawRect(QRectF(5, 5, 22, 22));
+        p.setBrush(Red);
+        p.drawRect(QRectF(5, 5, 9, 9));
+        break;
+    case Picture::Palette_Save:
+        palette_card(p);
+        arrow(p, QPointF(20, 31), QPointF(20, 24), Ink);
+        break;
+    case Picture::Palette_Load:
+        palette_card(p);
+        arrow(p, QPointF(20, 22), QPointF(20, 30), Ink);
+        break;
+    case Picture::Palette_Merge:
+        palette_card(p);
+        p.setPen(pen(Green, 3));
+        p.drawLine(QPointF(24, 20), QPointF(24, 30));
+        p.drawLine(QPointF(19, 25), QPointF(29, 25));
+        break;
+    case Picture::Colour_Remove:
+        palette_card(p);
+        p.setPen(pen(Red, 3));
+        p.drawLine(QPointF(19, 25), QPointF(29, 25));
+        break;
+    case Picture::Palette_Clear:
+        palette_card(p);
+        p.setPen(pen(Red, 2.6));
+        p.drawLine(QPointF(18, 20), QPointF(28, 30));
+        p.drawLine(QPointF(28, 20), QPointF(18, 30));
+        break;
+    }
+}
+
+// Paper: a flat colour with a faint fibre of random specks, the same every time.
+QPixmap paper(QSize size, const QColor& base) {
+    QPixmap pixmap(size);
+    pixmap.fill(base);
+    QPainter p(&pixmap);
+    QRandomGenerator random(1965);
+    for (int i = 0; i < size.width() * size.height() / 12; ++i) {
+        const int shade = static_cast<int>(random.bounded(14)) - 7;
+        p.setPen(QColor(std::clamp(base.red() + shade, 0, 255),
+                        std::clamp(base.green() + shade, 0, 255),
+                        std::clamp(base.blue() + shade, 0, 255)));
+        p.drawPoint(static_cast<int>(random.bounded(size.width())),
+                    static_cast<int>(random.bounded(size.height())));
+    }
+    return pixmap;
+}
+
+// A sketch picture: cloth with crosses in a pattern repeated along it.
+QPixmap sketch(QSize size, const char* const* pattern, int rows, int columns) {
+    QPixmap pixmap(QSize(columns * 8, rows * 8));
+    pixmap.fill(QColor(246, 238, 220));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    crosses(p, pattern, rows, 0, 0, 8, Red);
+    p.end();
+    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QPixmap picture(Picture which, QSize size) {
+    QPixmap pixmap = blank(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / Design, size.height() / Design);
+    draw(p, which);
+    return pixmap;
+}
+
+QPixmap stitch_kind(int kind, QSize size) {
+    QPixmap pixmap = blank(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / Design, size.height() / Design);
+    const QRectF cell(6, 6, 20, 20);
+    p.setPen(pen(Ink.lighter(160), 1));
+    p.setBrush(Paper);
+    p.drawRect(cell);
+    const QPointF tl = cell.topLeft(), tr = cell.topRight(), bl = cell.bottomLeft(),
+                  br = cell.bottomRight();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blue);
+    switch (kind) {
+    case 1:
+        p.drawRect(cell.adjusted(2, 2, -2, -2));
+        break;
+    case 2:
+        p.drawPolygon(QPolygonF() << tl << tr << br);
+        break;
+    case 3:
+        p.drawPolygon(QPolygonF() << tl << tr << bl);
+        break;
+    case 4:
+        p.drawPolygon(QPolygonF() << tr << br << bl);
+        break;
+    case 5:
+        p.drawPolygon(QPolygonF() << tl << br << bl);
+        break;
+    default:
+        break;
+    }
+    p.setPen(pen(Red, 2.6));
+    switch (kind) {
+    case 6:
+        p.drawLine(tl, bl);
+        break;
+    case 7:
+        p.drawLine(tl, tr);
+        break;
+    case 8:
+        p.drawLine(tl, br);
+        break;
+    case 9:
+        p.drawLine(tr, bl);
+        break;
+    default:
+        break;
+    }
+    return pixmap;
+}
+
+QCursor busy_pointer() {
+    // An hourglass of thread: two triangles of crosses' colour with a needle's eye between.
+    QPixmap pixmap = blank(QSize(32, 32));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen(Ink, 1.5));
+    p.setBrush(Gold);
+    p.drawPolygon(QPolygonF() << QPointF(8, 4) << QPointF(24, 4) << QPointF(16, 16));
+    p.setBrush(Red);
+    p.drawPolygon(QPolygonF() << QPointF(16, 16) << QPointF(24, 28) << QPointF(8, 28));
+    p.setPen(pen(Ink, 2.2));
+    p.drawLine(QPointF(6, 4), QPointF(26, 4));
+    p.drawLine(QPointF(6, 28), QPointF(26, 28));
+    p.end();
+    return QCursor(pixmap, 16, 16);
+}
+
+QPixmap grey_paper(QSize size) {
+    return paper(size, QColor(226, 226, 224));
+}
+
+QPixmap beige_paper(QSize size) {
+    return paper(size, QColor(238, 226, 200));
+}
+
+QPixmap sketch_corner(QSize size) {
+    static const char* const pattern[] = {"#######", "#.#.#..", "##.....", "#.#....",
+                                          "#......", "#......", "#......"};
+    return sketch(size, pattern, 7, 7);
+}
+
+QPixmap sketch_horizontal_side(QSize size) {
+    static const char* const pattern[] = {"############", "..#...#...#.", ".#.#.#.#.#.#",
+                                          "............", "............", "............",
+                                          "............"};
+    return sketch(size, pattern, 7, 12);
+}
+
+QPixmap sketch_vertical_side(QSize size) {
+    static const char* const pattern[] = {"#......", ".#.....", "#.#....", ".......",
+                                          "#......", ".#.....", "#.#....", ".......",
+                                          "#......", ".#.....", "#.#....", "......."};
+    return sketch(size, pattern, 12, 7);
+}
+
+QPixmap splash_picture(QSize size) {
+    return common::stitched_splash_picture(size, QStringLiteral("Tramesol"), Red, Green);
+}
+
+} // namespace frames::art

@@ -1,0 +1,3 @@
+suite_add_bench(rudavevi_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/rudavevi_bench.cpp
+    LIBS rudavevi_core)

@@ -1,0 +1,164 @@
+#include "platform/rounding.h"
+#include "platform/text_codec.h"
+#include "printing/font_fitting.h"
+#include "printing/renderer.h"
+
+#include <algorithm>
+
+namespace printing {
+
+namespace {
+
+// The top-left corner of the quarter of the cell that a half-cell kind covers.
+QPointF quarter(int kind, double x, double y, double s) {
+    switch (kind) {
+    case 2: // Upper_Right
+        return {x + s / 2, y};
+    case 4: // Lower_Right
+        return {x + s / 2, y + s / 2};
+    case 5: // Lower_Left
+        return {x, y + s / 2};
+    default: // Upper_Left
+        return {x, y};
+    }
+}
+
+using Draw = std::function<void(Page_Surface&)>;
+
+void both(Render_Context& context, bool Print_Flag, const Draw& draw) {
+    on_surfaces(context, Print_Flag, draw);
+}
+
+} // namespace
+
+int hatch_line_count(double size) {
+    int lines = 0;
+    for (double a = 0; a <= size; a += 0.1) ++lines;
+    return lines;
+}
+
+void draw_stitch_colour(Page_Surface& s, int kind, double x, double y, double size, QRgb colour) {
+    s.state().DrawWidth = 1;
+    if (kind == 1) {
+        s.Fill_Box(x, y, x + size, y + size, colour);
+        return;
+    }
+    // A hatch of lines 0.1 mm apart, from the diagonal towards the right-angle corner: solid on
+    // the sheet, where a millimetre is a few pixels; a fine hatch on paper.
+    for (double a = 0; a <= size; a += 0.1) {
+        switch (kind) {
+        case 2:
+            s.Line(x + a, y, x + size, y + size - a, colour);
+            break;
+        case 3:
+            s.Line(x + a, y, x, y + a, colour);
+            break;
+        case 4:
+            s.Line(x + size, y + a, x + a, y + size, colour);
+            break;
+        case 5:
+            s.Line(x, y + a, x + size - a, y + size, colour);
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+void draw_stitch_picture(Page_Surface& s, int kind, double x, double y, double size, int symbol) {
+    if (symbol < 1 || symbol > Symbol_Count) return;
+    if (kind == 1) {
+        s.Paint_Picture(Picture::symbol(symbol), x + 0.075 * size, y + 0.075 * size, 0.85 * size,
+                        0.85 * size);
+        return;
+    }
+    if (kind < 2 || kind > 5) return;
+    const QPointF q = quarter(kind, x, y, size);
+    s.Paint_Picture(Picture::symbol(symbol), q.x() + 0.0375 * size, q.y() + 0.0375 * size,
+                    0.425 * size, 0.425 * size);
+}
+
+void draw_stitch_letter(Page_Surface& s, int kind, double x, double y, double size, int code,
+                        int grey) {
+    if (kind < 1 || kind > 5) return;
+    const double side = kind == 1 ? size : size / 2;
+    const QPointF at = kind == 1 ? QPointF(x, y) : quarter(kind, x, y, size);
+    Surface_State& state = s.state();
+    state.FontSize = fit_font(s, side);
+    state.ForeColor = qRgb(grey, grey, grey);
+    const QString text = code > 0 && code < 256
+                             ? QString(platform::from_cp1252_char(static_cast<unsigned char>(code)))
+                             : QString();
+    const double w = s.TextWidth(text);
+    const double h = s.TextHeight(text);
+    s.Print_At(at.x() + (side - w) / 2, at.y() + (side - h) / 2, text);
+}
+
+void draw_stitch_line(Page_Surface& s, int kind, double x, double y, double size, QRgb colour,
+                      double line_width) {
+    s.state().DrawWidth = s.is_printer() ? static_cast<int>(std::clamp<std::int64_t>(
+                                               platform::round_half_even(line_width), 1, 1000))
+                                         : 4;
+    switch (kind) {
+    case 6:
+        s.Line(x, y, x, y + size, colour);
+        break;
+    case 7:
+        s.Line(x, y, x + size, y, colour);
+        break;
+    case 8:
+        s.Line(x, y, x + size, y + size, colour);
+        break;
+    case 9:
+        s.Line(x + size, y, x, y + size, colour);
+        break;
+    default:
+        break;
+    }
+}
+
+#define COLOUR_ROUTINE(name, kind)                                                                 \
+    void name(Render_Context& c, bool f, double x, double y, double s, double colour) {            \
+        const QRgb rgb = packed_to_rgb(static_cast<std::int64_t>(colour));                         \
+        both(c, f, [&](Page_Surface& p) { draw_stitch_colour(p, kind, x, y, s, rgb); });           \
+    }
+#define PICTURE_ROUTINE(name, kind)                                                                \
+    void name(Render_Context& c, bool f, double x, double y, double s, double symbol) {            \
+        both(c, f, [&](Page_Surface& p) {                                                          \
+            draw_stitch_picture(p, kind, x, y, s, static_cast<int>(symbol));                       \
+        });                                                                                        \
+    }
+#define LETTER_ROUTINE(name, kind)                                                                 \
+    void name(Render_Context& c, bool f, double x, double y, double s, double symbol, int grey) {  \
+        both(c, f, [&](Page_Surface& p) {                                                          \
+            draw_stitch_letter(p, kind, x, y, s, static_cast<int>(symbol), grey);                  \
+        });                                                                                        \
+    }
+#define LINE_ROUTINE(name, kind)                                                                   \
+    void name(Render_Context& c, bool f, double x, double y, double s, double colour,              \
+              double width) {                                                                      \
+        const QRgb rgb = packed_to_rgb(static_cast<std::int64_t>(colour));                         \
+        both(c, f, [&](Page_Surface& p) { draw_stitch_line(p, kind, x, y, s, rgb, width); });      \
+    }
+
+COLOUR_ROUTINE(Draw_Cell_Colour, 1)
+COLOUR_ROUTINE(Draw_Upper_Right_Colour, 2)
+COLOUR_ROUTINE(Draw_Upper_Left_Colour, 3)
+COLOUR_ROUTINE(Draw_Lower_Right_Colour, 4)
+COLOUR_ROUTINE(Draw_Lower_Left_Colour, 5)
+PICTURE_ROUTINE(Draw_Cell_Picture, 1)
+PICTURE_ROUTINE(Draw_Upper_Right_Picture, 2)
+PICTURE_ROUTINE(Draw_Upper_Left_Picture, 3)
+PICTURE_ROUTINE(Draw_Lower_Right_Picture, 4)
+PICTURE_ROUTINE(Draw_Lower_Left_Picture, 5)
+LETTER_ROUTINE(Draw_Cell_Letter, 1)
+LETTER_ROUTINE(Draw_Upper_Right_Letter, 2)
+LETTER_ROUTINE(Draw_Upper_Left_Letter, 3)
+LETTER_ROUTINE(Draw_Lower_Right_Letter, 4)
+LETTER_ROUTINE(Draw_Lower_Left_Letter, 5)
+LINE_ROUTINE(Draw_Cell_Left_Edge, 6)
+LINE_ROUTINE(Draw_Cell_Top_Edge, 7)
+LINE_ROUTINE(Draw_Cell_Back_Diagonal, 8)
+LINE_ROUTINE(Draw_Cell_Forward_Diagonal, 9)
+
+} // namespace printing

@@ -197,7 +197,7 @@ TEST_F(IdiomaTest, LanguageEditorOpensAnyProgramsFile) {
 TEST(ProgramName, SuiteExecutablesKnowTheirName) {
     EXPECT_EQ(common::program_name_of(QStringLiteral("corvinda")), QStringLiteral("Corvinda"));
     EXPECT_EQ(common::program_name_of(QStringLiteral("rudavevi")), QStringLiteral("Corvesta"));
-    EXPECT_EQ(common::program_name_of(QStringLiteral("doruva")), QStringLiteral("Vocabrio"));
+    EXPECT_EQ(common::program_name_of(QStringLiteral("doruva-editor")), QStringLiteral("Vocabrio"));
     EXPECT_EQ(common::program_name_of(QStringLiteral("huesmith")), QStringLiteral("Matizero"));
     EXPECT_EQ(common::program_name_of(QStringLiteral("common_test")), QString());
     common::set_program_name(QString());

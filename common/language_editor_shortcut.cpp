@@ -49,7 +49,7 @@ bool is_language_editor_key(const QKeyEvent& event) {
 }
 
 bool start_language_editor() {
-    return platform::program::start(QStringLiteral("doruva"), QString());
+    return platform::program::start(QString::fromLatin1(Language_Editor_Program), QString());
 }
 
 } // namespace common

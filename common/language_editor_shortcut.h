@@ -5,6 +5,10 @@ class QWidget;
 
 namespace common {
 
+// The language editor's program file. It cannot be called after the program, as the language
+// files it edits live in a folder of that name in the same program folder.
+inline constexpr const char* Language_Editor_Program = "doruva-editor";
+
 // Ctrl+Alt+L starts the language editor doruva. A window that reacts to it says so once, when it
 // is built:
 //     common::react_to_language_editor_key(this);

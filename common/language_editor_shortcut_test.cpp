@@ -26,7 +26,8 @@ TEST(LanguageEditorKey, CtrlAltLAnywhereInTheWindowStartsDoruvaWithNoArgument) {
 
     QTest::keyClick(box, Qt::Key_L, Ctrl_Alt);
     ASSERT_EQ(env.started.size(), 1u);
-    EXPECT_EQ(env.started[0].program_path, env.folder() + QStringLiteral("doruva"));
+    EXPECT_EQ(env.started[0].program_path,
+              env.folder() + QString::fromLatin1(common::Language_Editor_Program));
     EXPECT_EQ(env.started[0].command_line, QString());
     // The window took the key: the box never saw it.
     EXPECT_EQ(box->text(), QString());

@@ -26,9 +26,9 @@ QString program_name() {
 
 QString program_name_of(const QString& executable) {
     static const QStringList executables = {
-        QStringLiteral("corvinda"),   QStringLiteral("rudavevi"), QStringLiteral("framesmith"),
-        QStringLiteral("chartsmith"), QStringLiteral("zaduduzi"), QStringLiteral("clothsmith"),
-        QStringLiteral("doruva"),     QStringLiteral("huesmith")};
+        QStringLiteral("corvinda"),      QStringLiteral("rudavevi"), QStringLiteral("framesmith"),
+        QStringLiteral("chartsmith"),    QStringLiteral("zaduduzi"), QStringLiteral("clothsmith"),
+        QStringLiteral("doruva-editor"), QStringLiteral("huesmith")};
     const QString names[] = {Program_Designer,  Program_Print,   Program_Frames,
                              Program_Cards,     Program_Import,  Program_Fabrics,
                              Program_Languages, Program_Palettes};

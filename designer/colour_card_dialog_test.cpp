@@ -1,5 +1,6 @@
 #include "designer/colour_card_dialog.h"
 
+#include "common/language_editor_shortcut.h"
 #include "designer/main_window.h"
 
 #include "common/card_swatch_page.h"
@@ -160,7 +161,8 @@ TEST_F(AddCol_Test, Takes_Its_Texts_And_Keys) {
     dialog->card_list()->setFocus();
     QTest::keyClick(dialog->card_list(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(env.started.size(), 1u);
-    EXPECT_TRUE(env.started[0].program_path.endsWith(QStringLiteral("doruva")));
+    EXPECT_TRUE(
+        env.started[0].program_path.endsWith(QString::fromLatin1(common::Language_Editor_Program)));
     EXPECT_TRUE(env.started[0].command_line.isEmpty());
     EXPECT_TRUE(dialog->isVisible());
 

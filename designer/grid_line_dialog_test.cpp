@@ -1,5 +1,6 @@
 #include "common/entrada.h"
 #include "common/idioma.h"
+#include "common/language_editor_shortcut.h"
 #include "common/program_name.h"
 #include "designer/grid_line_dialog.h"
 #include "designer/program_state.h"
@@ -202,7 +203,8 @@ TEST_F(GridLineDialog, CtrlAltLStartsTheLanguageEditor) {
     dialog.show();
     QTest::keyClick(dialog.Entrada3->box(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(env.started.size(), 1u);
-    EXPECT_EQ(env.started[0].program_path, env.folder() + QStringLiteral("doruva"));
+    EXPECT_EQ(env.started[0].program_path,
+              env.folder() + QString::fromLatin1(common::Language_Editor_Program));
     EXPECT_TRUE(dialog.isVisible());
 }
 

@@ -1,5 +1,6 @@
 #include "designer/main_window_test_support.h"
 
+#include "common/language_editor_shortcut.h"
 #include "designer/save_dialog.h"
 #include "platform/files.h"
 #include "platform/program.h"
@@ -243,7 +244,8 @@ TEST_F(KeysTest, CtrlZUndoesOnlyWhileUndoIsEnabled) {
 TEST_F(KeysTest, CtrlAltLStartsTheLanguageEditorAndTheDesignerGoesOn) {
     key(Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(env.started.size(), 1u);
-    EXPECT_EQ(env.started[0].program_path, env.folder() + QStringLiteral("doruva"));
+    EXPECT_EQ(env.started[0].program_path,
+              env.folder() + QString::fromLatin1(common::Language_Editor_Program));
     EXPECT_EQ(env.started[0].command_line, QString());
     EXPECT_EQ(Current_Tool, tool::Pen); // not the line tool
     EXPECT_EQ(textxy(), QStringLiteral("6-76"));

@@ -4,6 +4,7 @@
 #include "common/entrada.h"
 #include "common/fabric_list.h"
 #include "common/idioma.h"
+#include "common/language_editor_shortcut.h"
 #include "common/program_name.h"
 #include "designer/block_copy.h"
 #include "designer/program_state.h"
@@ -400,7 +401,8 @@ TEST_F(NewDesignTest, KeysAndCentimetreTexts) {
     auto dialog = open_on_fabric();
     QTest::keyClick(dialog->List1, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(env.started.size(), 1u);
-    EXPECT_TRUE(env.started[0].program_path.endsWith(QStringLiteral("doruva")));
+    EXPECT_TRUE(
+        env.started[0].program_path.endsWith(QString::fromLatin1(common::Language_Editor_Program)));
     EXPECT_TRUE(dialog->isVisible());
 
     EXPECT_DOUBLE_EQ(designer::new_design::Centimetres(QStringLiteral("12,34")), 12.34);

@@ -2,6 +2,7 @@
 
 #include "common/barra.h"
 #include "common/idioma.h"
+#include "common/language_editor_shortcut.h"
 #include "common/program_name.h"
 #include "designer/design_io.h"
 #include "designer/program_state.h"
@@ -278,7 +279,8 @@ TEST_F(SaveDialogTest, CtrlAltLStartsTheLanguageEditor) {
     EXPECT_TRUE(env.started.empty());
     QTest::keyClick(dialog->Text2, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(env.started.size(), 1u);
-    EXPECT_TRUE(env.started[0].program_path.endsWith(QStringLiteral("doruva")));
+    EXPECT_TRUE(
+        env.started[0].program_path.endsWith(QString::fromLatin1(common::Language_Editor_Program)));
     EXPECT_TRUE(env.started[0].command_line.isEmpty());
     EXPECT_TRUE(dialog->isVisible());
 }

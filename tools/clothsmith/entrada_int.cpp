@@ -217,7 +217,7 @@ void Entrada_INT::place_parts() {
     const int box_width = std::max(1, width() - Arrow_Width);
     text1_->setGeometry(0, 0, box_width, Box_Height);
     arr_->move(box_width, 0);
-    aba_->move(box_width, Box_Height - Arrow_Height);
+    aba_->move(box_width, Arrow_Height);
 }
 
 void Entrada_INT::showEvent(QShowEvent* event) {

@@ -25,7 +25,7 @@ class Entrada_INT : public QWidget, public platform::Persistent_Control {
 public:
     static constexpr int Box_Height = 22;   // 330 twips
     static constexpr int Arrow_Width = 16;  // 240 twips
-    static constexpr int Arrow_Height = 11; // 150 twips, rounded up so the two fill the box
+    static constexpr int Arrow_Height = 10; // 150 twips
 
     explicit Entrada_INT(QWidget* parent = nullptr);
 

@@ -177,7 +177,7 @@ void Nuevos::build() {
     constexpr int FW = 258; // width of the text fields
     Label12 = make_label(this, QRect(L, 8, 300, 18), true);
     Image1 = new QLabel(this);
-    Image1->setGeometry(Width - 44, 4, 36, 36);
+    Image1->setGeometry(Width - 38, 1, 30, 30);
     Image1->setAlignment(Qt::AlignCenter);
     show_lock_picture(false);
 
@@ -559,7 +559,7 @@ void Nuevos::Timer1_Timer() {
 
 void Nuevos::show_lock_picture(bool locked) {
     lock_picture_locked_ = locked;
-    Image1->setPixmap(art::lock_picture(locked, 32));
+    Image1->setPixmap(art::lock_picture(locked, 28));
 }
 
 void Nuevos::Show_Fabric() {

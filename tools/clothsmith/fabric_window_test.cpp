@@ -622,3 +622,16 @@ TEST_F(FabricWindowTest, AnEntryWhoseFileHasGoneIsReportedAndTheOpenFabricStays)
     EXPECT_EQ(listed(), QStringList{QStringLiteral("AIDA")});
     EXPECT_FALSE(platform::files::exists(path_of(QStringLiteral("LINO"))));
 }
+
+TEST_F(FabricWindowTest, CtrlAltLStartsTheLanguageEditorFromAnyField) {
+    put(QStringLiteral("AIDA"), fabric(QStringLiteral("AIDA")));
+    open_window();
+    double_click(QStringLiteral("AIDA"));
+    w().Text2->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w().Text2, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(env.started.size(), 1u);
+    // The language editor of this program folder (its file name is the shortcut's own).
+    EXPECT_TRUE(env.started[0].program_path.startsWith(env.folder()));
+    EXPECT_EQ(env.started[0].command_line, QString());
+    EXPECT_EQ(w().Text2->text(), QStringLiteral("Zweigart"));
+}

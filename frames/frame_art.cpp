@@ -263,15 +263,28 @@ QPixmap paper(QSize size, const QColor& base) {
     return pixmap;
 }
 
-// A sketch picture: cloth with crosses in a pattern repeated along it.
-QPixmap sketch(QSize size, const char* const* pattern, int rows, int columns) {
-    QPixmap pixmap(QSize(columns * 8, rows * 8));
-    pixmap.fill(QColor(246, 238, 220));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    crosses(p, pattern, rows, 0, 0, 8, Red);
-    p.end();
-    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// One band of a side piece, across 7 cells: a border line of crosses, a row of small flowers and a
+// scattered row, as the rows (horizontal side) or columns (vertical side) of the band.
+constexpr int Sketch_Cell = 8;
+constexpr int Band_Cells = 7;
+constexpr int Band_Repeat = 4;
+bool band_stitch(int across, int along) {
+    switch (across) {
+    case 0:
+        return true;
+    case 2:
+        return along % Band_Repeat == 2;
+    case 3:
+        return along % Band_Repeat == 1 || along % Band_Repeat == 3;
+    case 4:
+        return along % Band_Repeat == 2;
+    default:
+        return false;
+    }
+}
+
+void sketch_cloth(QPainter& p, const QRect& area) {
+    p.fillRect(area, QColor(246, 238, 220));
 }
 
 } // namespace
@@ -362,24 +375,50 @@ QPixmap beige_paper(QSize size) {
     return paper(size, QColor(238, 226, 200));
 }
 
-QPixmap sketch_corner(QSize size) {
-    static const char* const pattern[] = {"#######", "#.#.#..", "##.....", "#.#....",
-                                          "#......", "#......", "#......"};
-    return sketch(size, pattern, 7, 7);
+void paint_sketch_corner(QPainter& p, const QRect& area) {
+    p.save();
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::Antialiasing);
+    sketch_cloth(p, area);
+    // The two bands meet in the corner, with a flower inside them.
+    const int columns = area.width() / Sketch_Cell + 1;
+    const int rows = area.height() / Sketch_Cell + 1;
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r) {
+            const bool stitched = (r < Band_Cells && band_stitch(r, c)) ||
+                                  (c < Band_Cells && band_stitch(c, r)) ||
+                                  (std::abs(c - 9) + std::abs(r - 9) <= 1);
+            if (stitched)
+                cross(p, area.left() + c * Sketch_Cell, area.top() + r * Sketch_Cell, Sketch_Cell,
+                      (c - 9) * (c - 9) + (r - 9) * (r - 9) <= 1 ? Gold : Red);
+        }
+    p.restore();
 }
 
-QPixmap sketch_horizontal_side(QSize size) {
-    static const char* const pattern[] = {"############", "..#...#...#.", ".#.#.#.#.#.#",
-                                          "............", "............", "............",
-                                          "............"};
-    return sketch(size, pattern, 7, 12);
+void paint_sketch_horizontal_side(QPainter& p, const QRect& area) {
+    p.save();
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::Antialiasing);
+    sketch_cloth(p, area);
+    for (int c = 0; c <= area.width() / Sketch_Cell; ++c)
+        for (int r = 0; r < Band_Cells; ++r)
+            if (band_stitch(r, c))
+                cross(p, area.left() + c * Sketch_Cell, area.top() + r * Sketch_Cell, Sketch_Cell,
+                      Red);
+    p.restore();
 }
 
-QPixmap sketch_vertical_side(QSize size) {
-    static const char* const pattern[] = {"#......", ".#.....", "#.#....", ".......",
-                                          "#......", ".#.....", "#.#....", ".......",
-                                          "#......", ".#.....", "#.#....", "......."};
-    return sketch(size, pattern, 12, 7);
+void paint_sketch_vertical_side(QPainter& p, const QRect& area) {
+    p.save();
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::Antialiasing);
+    sketch_cloth(p, area);
+    for (int r = 0; r <= area.height() / Sketch_Cell; ++r)
+        for (int c = 0; c < Band_Cells; ++c)
+            if (band_stitch(c, r))
+                cross(p, area.left() + c * Sketch_Cell, area.top() + r * Sketch_Cell, Sketch_Cell,
+                      Red);
+    p.restore();
 }
 
 QPixmap splash_picture(QSize size) {

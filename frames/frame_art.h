@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
+class QRect;
+
 // framesmith's pictures, drawn in code: the buttons of its windows, its busy pointer, the paper
 // behind the preview and the measures sketch, and its splash picture.
 namespace frames::art {
@@ -43,10 +46,11 @@ QCursor busy_pointer();
 // The light grey paper behind the preview and the beige paper behind the measures sketch.
 QPixmap grey_paper(QSize size);
 QPixmap beige_paper(QSize size);
-// The sketch pictures of the measures dialog: a corner, a horizontal side and a vertical side.
-QPixmap sketch_corner(QSize size);
-QPixmap sketch_horizontal_side(QSize size);
-QPixmap sketch_vertical_side(QSize size);
+// The samples of the measures sketch, painted into `area`: a corner, and the bands of a
+// horizontal and a vertical side repeated along it, in crosses of 8 pixels.
+void paint_sketch_corner(QPainter& painter, const QRect& area);
+void paint_sketch_horizontal_side(QPainter& painter, const QRect& area);
+void paint_sketch_vertical_side(QPainter& painter, const QRect& area);
 // The splash picture.
 QPixmap splash_picture(QSize size);
 

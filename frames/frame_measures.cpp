@@ -62,11 +62,9 @@ void Measures_Sketch::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, paper_);
     // The inside of the frame, hatched from the corner's inner corner on.
     p.fillRect(QRect(x_, y_, Size, Size), QBrush(QColor(128, 128, 128), Qt::BDiagPattern));
-    p.drawPixmap(QRect(0, 0, x_, y_), art::sketch_corner(QSize(std::max(x_, 1), std::max(y_, 1))));
-    p.drawPixmap(QRect(x_, 0, Size - x_, y_),
-                 art::sketch_horizontal_side(QSize(std::max(Size - x_, 1), std::max(y_, 1))));
-    p.drawPixmap(QRect(0, y_, x_, Size - y_),
-                 art::sketch_vertical_side(QSize(std::max(x_, 1), std::max(Size - y_, 1))));
+    art::paint_sketch_corner(p, QRect(0, 0, x_, y_));
+    art::paint_sketch_horizontal_side(p, QRect(x_, 0, Size - x_, y_));
+    art::paint_sketch_vertical_side(p, QRect(0, y_, x_, Size - y_));
     p.setPen(QPen(QColor(0, 0, 192), 3));
     p.drawLine(x_, 0, x_, Size);
     p.drawLine(0, y_, Size, y_);

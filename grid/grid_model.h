@@ -118,7 +118,9 @@ private:
         check_colour(Paleta);
         column = nearest(X);
         row = nearest(Y);
-        if (!in_storage(column, row)) fail_subscript();
+        // Within the sizes, the nearest cell is inside them too; only storage short of the sizes
+        // can leave it out.
+        if (storage_short_ && !in_storage(column, row)) fail_subscript();
         write_stitch(Punto, column, row, Paleta);
         return true;
     }

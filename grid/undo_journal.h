@@ -2,7 +2,6 @@
 
 #include "grid/cell_grid.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,22 +26,9 @@ public:
     void Journal_Cell(int column, int row, const std::uint8_t* bytes) {
         if (length_ == room_) grow(1);
         Entry& e = entries_[length_++];
-        if constexpr (std::endian::native == std::endian::little) {
-            // The entry as two stores, not four: the column, the row and four bytes, then two.
-            static_assert(offsetof(Entry, y) == 2 && offsetof(Entry, bytes) == 4 &&
-                          sizeof(Entry) == 10);
-            std::uint32_t four;
-            std::memcpy(&four, bytes, sizeof four);
-            const std::uint64_t head = static_cast<std::uint16_t>(column) |
-                                       std::uint64_t{static_cast<std::uint16_t>(row)} << 16 |
-                                       std::uint64_t{four} << 32;
-            std::memcpy(&e, &head, sizeof head);
-            std::memcpy(e.bytes + 4, bytes + 4, 2);
-        } else {
-            e.x = static_cast<std::int16_t>(column);
-            e.y = static_cast<std::int16_t>(row);
-            std::memcpy(e.bytes, bytes, Cell_Bytes);
-        }
+        e.x = static_cast<std::int16_t>(column);
+        e.y = static_cast<std::int16_t>(row);
+        std::memcpy(e.bytes, bytes, Cell_Bytes);
     }
 
     // Swaps every entry with its cell: newest first when the grid holds the newer states, oldest

@@ -333,3 +333,34 @@ TEST_F(SettingsDialogsTest, TheFabricChoiceChangesTheDesignOnlyWhenAccepted) {
     EXPECT_EQ(empty.List1->count(), 0);
     EXPECT_FALSE(empty.Aceptar->isEnabled());
 }
+
+TEST_F(SettingsDialogsTest, EveryTextTheWindowsShowIsShipped) {
+    design(40, 40);
+    auto check = [](QWidget& window) {
+        SCOPED_TRACE(window.metaObject()->className());
+        EXPECT_FALSE(window.windowTitle().isEmpty());
+        EXPECT_FALSE(window.windowTitle().contains(QStringLiteral("##")));
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            EXPECT_FALSE(child->toolTip().contains(QStringLiteral("##")))
+                << child->metaObject()->className();
+            if (auto* label = qobject_cast<QLabel*>(child)) {
+                EXPECT_FALSE(label->text().contains(QStringLiteral("##")));
+            }
+        }
+    };
+    common::Tejidos tejidos;
+    formats::Design_Header header;
+    printing::P1 p1;
+    check(p1);
+    printing::P2 p2(printing::open_design());
+    check(p2);
+    printing::lineas lines;
+    check(lines);
+    printing::Color squares;
+    check(squares);
+    printing::CHR25 symbols;
+    check(symbols);
+    EXPECT_FALSE(symbols.SSTab1->tabText(1).contains(QStringLiteral("##")));
+    printing::Telar fabric(tejidos, header);
+    check(fabric);
+}

@@ -1,0 +1,97 @@
+#include "importing/splash.h"
+
+#include "common/program_start.h"
+#include "importing/import_state.h"
+#include "importing/step1_art.h"
+#include "importing/step1_texts.h"
+#include "importing/step1_window.h"
+#include "importing/wizard_moves.h"
+#include "platform/dialogs.h"
+#include "platform/program.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace zaduduzi {
+
+namespace {
+
+QLabel* blue_label(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+inicio::inicio(QWidget* parent)
+    : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true, .key_ends_wait = true},
+                    parent) {
+    set_fixed_size(Width, Height);
+    background_ = art::splash_background(size());
+    Label3 = blue_label(this);
+    Label3->setGeometry(12, 10, Width - 24, 22);
+    Label2 = blue_label(this);
+    Label2->setAlignment(Qt::AlignCenter);
+
+    // The load.
+    Histogram_Open = false;
+    Wizard_State = Wizard_Splash;
+    Idioma1.Inicia(255);
+}
+
+inicio::~inicio() {
+    // A step 1 never handed over goes with the splash, without its closing actions.
+    if (step1_ && !handed_over_) {
+        step1_->Restart_Designer = false;
+        delete step1_.data();
+    }
+}
+
+Importa_paso_1* inicio::step1() const {
+    return step1_;
+}
+
+void inicio::Prepare() {
+    setCursor(art::busy_pointer());
+    const platform::program::Version v = platform::program::version();
+    Label3->setText(Idioma1.Lee(texts::Product) +
+                    QStringLiteral(" R %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    Label2->setText(Idioma1.Lee(texts::Splash_Line));
+    Label2->adjustSize();
+    Label2->move((Width - Label2->width()) / 2, Height - Label2->height() - 18);
+    repaint();
+    if (!step1_) step1_ = Create_Step1();
+    unsetCursor();
+}
+
+void inicio::Hand_Over() {
+    if (platform::program::command_line() != common::Launch_Marker) {
+        platform::message_box(Idioma1.Lee(texts::Not_Started_By_Designer),
+                              Idioma1.Lee(texts::Product), platform::Icon::None,
+                              platform::Buttons::Ok, 1, this);
+        // Ends like a second instance: the hidden step 1 goes without its closing actions.
+        if (step1_) {
+            step1_->Restart_Designer = false;
+            delete step1_.data();
+        }
+        return;
+    }
+    if (!step1_) step1_ = Create_Step1();
+    handed_over_ = true;
+    step1_->show();
+    common::test_report(QStringLiteral("step 1 shown"));
+}
+
+void inicio::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+}
+
+} // namespace zaduduzi

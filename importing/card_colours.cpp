@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -99,6 +100,7 @@ Card_Matcher::Card_Matcher(const cards::Card_Table& card) {
         green_.push_back(entry.G);
         blue_.push_back(entry.B);
     }
+    distance_.resize(n);
 }
 
 void Card_Matcher::Free::operator()(std::uint16_t* p) const {
@@ -112,34 +114,35 @@ void Card_Matcher::allocate_memo() {
 }
 
 int Card_Matcher::walk(int R, int G, int B) const {
-    // The least distance and the last two entries at it (1-based; 0 for none). Entries at the
-    // least distance are exactly the walk's candidates that can still matter: the plain walk's
-    // previous candidate is the latest earlier entry at the same distance when there is one.
+    // The distances first, in one loop the compiler runs several entries at a time (in single
+    // floats, which hold every distance, at most 195,075, exactly); then the least of them, and
+    // the last two entries at it, the only ones the tie rule compares: the plain walk's candidate
+    // before its last is the latest earlier entry at the same distance, when there is one.
     const int n = count();
-    int best = 20000000;
-    int last = 0;
-    int previous = 0;
-    const std::int32_t* r = red_.data();
-    const std::int32_t* g = green_.data();
-    const std::int32_t* b = blue_.data();
+    const float* r = red_.data();
+    const float* g = green_.data();
+    const float* b = blue_.data();
+    float* d = distance_.data();
+    const auto fr = static_cast<float>(R);
+    const auto fg = static_cast<float>(G);
+    const auto fb = static_cast<float>(B);
     for (int i = 0; i < n; ++i) {
-        const int dr = r[i] - R;
-        const int dg = g[i] - G;
-        const int db = b[i] - B;
-        const int d = dr * dr + dg * dg + db * db;
-        if (d < best) {
-            best = d;
-            last = i + 1;
-            previous = 0;
-        } else if (d == best) {
-            previous = last;
-            last = i + 1;
-        }
+        const float dr = r[i] - fr;
+        const float dg = g[i] - fg;
+        const float db = b[i] - fb;
+        d[i] = dr * dr + dg * dg + db * db;
     }
-    if (previous == 0) return last;
-    const int p = previous - 1;
-    const int l = last - 1;
-    return settle_tie(previous, last, r[p], g[p], b[p], r[l], g[l], b[l], R, G, B);
+    float best = d[0];
+    for (int i = 1; i < n; ++i) best = std::min(best, d[i]);
+    int last = n - 1;
+    while (d[last] != best) --last;
+    int previous = last - 1;
+    while (previous >= 0 && d[previous] != best) --previous;
+    if (previous < 0) return last + 1;
+    const auto channel = [](float v) { return static_cast<int>(v); };
+    return settle_tie(previous + 1, last + 1, channel(r[previous]), channel(g[previous]),
+                      channel(b[previous]), channel(r[last]), channel(g[last]), channel(b[last]), R,
+                      G, B);
 }
 
 } // namespace zaduduzi

@@ -71,7 +71,9 @@ private:
     void allocate_memo();
     int walk(int R, int G, int B) const;
 
-    std::vector<std::int32_t> red_, green_, blue_;
+    std::vector<float> red_, green_, blue_;
+    // The walk's scratch: one distance per entry.
+    mutable std::vector<float> distance_;
     // One answer per 24-bit colour, zero until asked; its pages come from the system only as the
     // colours of a picture touch them.
     std::unique_ptr<std::uint16_t, Free> memo_;

@@ -50,8 +50,8 @@ QString Print_Command_Line(bool had_unsaved_changes, const QString& design_path)
 //
 // The controls are public under their window names, as the designer's dialogs reach them
 // (Pantalla, Paletero, Barra of the wait panel, Button_Undo, ...). The buttons of the dialogs that
-// are still to come (colour harmony, lettering, frame, finished-piece preview) are in place with
-// their pictures and tooltips, disabled.
+// are still to come (frame, finished-piece preview) are in place with their pictures and
+// tooltips, disabled.
 class Cvd : public QWidget {
     Q_OBJECT
 public:

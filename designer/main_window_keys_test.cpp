@@ -1,6 +1,7 @@
 #include "designer/main_window_test_support.h"
 
 #include "common/language_editor_shortcut.h"
+#include "designer/lettering_dialog.h"
 #include "designer/save_dialog.h"
 #include "platform/files.h"
 #include "platform/program.h"
@@ -41,7 +42,13 @@ TEST_F(KeysTest, LettersActWithTheModifiersOfTheirRowsOnly) {
     EXPECT_EQ(shown_panel(), 3);
     EXPECT_EQ(textxy(), QStringLiteral("1-77"));
     key(Qt::Key_F2);
-    key(Qt::Key_T, Qt::AltModifier); // as T
+    bool lettering = false;
+    when_modal([&lettering](QWidget* modal) {
+        lettering = qobject_cast<Fuentes*>(modal) != nullptr;
+        modal->close();
+    });
+    key(Qt::Key_T, Qt::AltModifier); // as T: the drawing panel, then the lettering dialog
+    EXPECT_TRUE(lettering);
     EXPECT_EQ(shown_panel(), 3);
     EXPECT_EQ(textxy(), QStringLiteral("4-84"));
     key(Qt::Key_W, Qt::ControlModifier); // as W
@@ -276,9 +283,8 @@ TEST_F(KeysTest, CtrlSOpensTheSaveDialogAsItsButtonDoes) {
 }
 
 TEST_F(KeysTest, TheDialogsStillToComeAreDisabledAndTheirKeysOnlySwitchPanels) {
-    for (QToolButton* b : {w->Command5, w->Command2, w->Command16, w->Command7})
-        EXPECT_FALSE(b->isEnabled());
-    for (Qt::Key k : {Qt::Key_M, Qt::Key_T, Qt::Key_V}) {
+    for (QToolButton* b : {w->Command2, w->Command16}) EXPECT_FALSE(b->isEnabled());
+    for (Qt::Key k : {Qt::Key_M, Qt::Key_V}) {
         key(Qt::Key_F2);
         key(k);
         EXPECT_EQ(shown_panel(), 3);

@@ -5,9 +5,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QShortcut>
 
 namespace zaduduzi {
 
@@ -66,8 +66,6 @@ HistogramaPr::HistogramaPr(QWidget* parent)
         top += Box_Height;
     }
     setFixedSize(Graph_Side, top);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &HistogramaPr::Cierra);
 
     graph_ = QImage(Graph_Side, Graph_Side, QImage::Format_RGB32);
     graph_.fill(palette().color(QPalette::Window));
@@ -113,6 +111,15 @@ void HistogramaPr::Crea_Histograma() {
 
 void HistogramaPr::Cierra() {
     close();
+}
+
+void HistogramaPr::keyPressEvent(QKeyEvent* event) {
+    // The boxes leave Esc to the window, so it closes whichever of them has the focus.
+    if (event->key() == Qt::Key_Escape) {
+        Cierra();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HistogramaPr::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/program.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -81,6 +82,8 @@ void inicio::Hand_Over() {
             step1_->Restart_Designer = false;
             delete step1_.data();
         }
+        // The splash is no window whose closing ends the program by itself.
+        QCoreApplication::quit();
         return;
     }
     if (!step1_) step1_ = Create_Step1();

@@ -1,6 +1,7 @@
 #include "importing/wizard_moves.h"
 
 #include "importing/step1_window.h"
+#include "importing/step2_window.h"
 
 #include <QPointer>
 
@@ -28,7 +29,10 @@ Importa_paso_1* Current_Step1() {
 }
 
 void Open_Step2() {
-    if (step2_opener) step2_opener();
+    if (step2_opener)
+        step2_opener();
+    else
+        open_step2(current_step1);
 }
 
 void Set_Step2_Opener(std::function<void()> opener) {

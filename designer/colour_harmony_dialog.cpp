@@ -318,7 +318,6 @@ void Cromatic::build_controls() {
 
     List1 = new QListWidget(this);
     List1->setGeometry(281, 20, 232, 147);
-    List1->setSortingEnabled(true);
     QPalette list_colours = List1->palette();
     list_colours.setColor(QPalette::Text, QColor(0, 0, 128));
     List1->setPalette(list_colours);
@@ -396,6 +395,7 @@ void Cromatic::Load_Texts() {
 }
 
 void Cromatic::List_Colour_Cards() {
+    // The card names come sorted without regard to case, as the list keeps them.
     List1->clear();
     for (const QString& name : cards::Card_Names())
         if (!name.isEmpty()) List1->addItem(name);

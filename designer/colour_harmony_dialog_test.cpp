@@ -2,6 +2,7 @@
 
 #include "common/entrada.h"
 #include "common/idioma.h"
+#include "common/language_editor_shortcut.h"
 #include "designer/main_window_test_support.h"
 #include "formats/card_file.h"
 #include "palette/palette_control.h"
@@ -104,11 +105,13 @@ protected:
 
 TEST_F(CromaticTest, OpensWithOnlyTheCardListAliveAndTheTriadAtThirty) {
     write_card(QStringLiteral("Madeira.cck"), Triad_Card);
-    write_card(QStringLiteral("Anchor.cck"), Triad_Card);
+    write_card(QStringLiteral("anchor.cck"), Triad_Card);
     Cromatic& d = open();
 
+    // Sorted without regard to case, named as the files are.
     ASSERT_EQ(d.List1->count(), 2);
-    EXPECT_EQ(d.List1->item(0)->text(), QStringLiteral("Anchor"));
+    EXPECT_EQ(d.List1->item(0)->text(), QStringLiteral("anchor"));
+    EXPECT_EQ(d.List1->item(1)->text(), QStringLiteral("Madeira"));
     EXPECT_EQ(d.List1->currentItem(), nullptr);
     EXPECT_TRUE(d.List1->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -140,6 +143,12 @@ TEST_F(CromaticTest, OpensWithOnlyTheCardListAliveAndTheTriadAtThirty) {
     EXPECT_EQ(d.Aceptar->toolTip(), idioma.Lee(326));
     EXPECT_FALSE(d.Picture1->toolTip().startsWith(QStringLiteral("##")));
 
+    // Ctrl+Alt+L starts the language editor and the window stays; Esc closes it.
+    QTest::keyClick(d.List1, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(env.started.size(), 1u);
+    EXPECT_EQ(env.started[0].program_path,
+              env.folder() + QString::fromLatin1(common::Language_Editor_Program));
+    EXPECT_TRUE(d.isVisible());
     QTest::keyClick(d.List1, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Rejected);

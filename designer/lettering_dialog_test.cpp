@@ -1,5 +1,6 @@
 #include "designer/lettering_dialog.h"
 
+#include "common/language_editor_shortcut.h"
 #include "designer/lettering_view.h"
 #include "designer/main_window_test_support.h"
 #include "platform/files.h"
@@ -268,6 +269,14 @@ TEST_F(FuentesTest, AnEmptyLetteringIsRefusedAndEmptiesTheBlock) {
     type_text(QStringLiteral("|"));
     click(d.B_Aceptar);
     EXPECT_TRUE(d.isVisible());
+
+    // Ctrl+Alt+L starts the language editor from the text box too, which keeps its text.
+    const QString text = d.Text1->toPlainText();
+    QTest::keyClick(d.Text1, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(env.started.size(), 1u);
+    EXPECT_EQ(env.started[0].program_path,
+              env.folder() + QString::fromLatin1(common::Language_Editor_Program));
+    EXPECT_EQ(d.Text1->toPlainText(), text);
 
     // Esc closes with the block buttons left off.
     motif_buttons.reset();

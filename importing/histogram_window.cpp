@@ -54,12 +54,13 @@ HistogramaPr::HistogramaPr(QWidget* parent)
     for (int k = 0; k < 6; ++k) {
         auto* box = new QCheckBox(this);
         box->setGeometry(0, top, Graph_Side, Box_Height);
-        box->setAutoFillBackground(true);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, Box_Look[k].back);
-        palette.setColor(QPalette::WindowText, Box_Look[k].text);
-        palette.setColor(QPalette::ButtonText, Box_Look[k].text);
-        box->setPalette(palette);
+        // The tick square drawn in the box's text colour, so it shows on the dark boxes too.
+        box->setStyleSheet(
+            QStringLiteral("QCheckBox { background-color: %1; color: %2; padding-left: 3px; }"
+                           "QCheckBox::indicator { width: 10px; height: 10px;"
+                           " border: 1px solid %2; background-color: %1; }"
+                           "QCheckBox::indicator:checked { background-color: %2; }")
+                .arg(Box_Look[k].back.name(), Box_Look[k].text.name()));
         box->setChecked(k == 3);
         connect(box, &QCheckBox::clicked, this, [this] { Crea_Histograma(); });
         CCOO[static_cast<std::size_t>(k)] = box;

@@ -17,7 +17,8 @@ const QString Executable = QStringLiteral("corvinda");
 
 QStringList designer_data_folders() {
     return {QStringLiteral("tejidos"), QStringLiteral("entorno"),  QStringLiteral("motivos"),
-            QStringLiteral("paletas"), QStringLiteral("trabajos"), QStringLiteral("doruva")};
+            QStringLiteral("paletas"), QStringLiteral("trabajos"), QStringLiteral("doruva"),
+            QStringLiteral("marcos")};
 }
 
 common::File_Type design_file_type() {

@@ -112,7 +112,8 @@ TEST_F(StartUp, MainPreparesTheProgramFolderAndShowsTheSplash) {
 
     ASSERT_TRUE(designer::Main());
     EXPECT_EQ(designer::Program_Folder, env.root() + QStringLiteral("/bin/"));
-    for (const char* name : {"tejidos", "entorno", "motivos", "paletas", "trabajos", "doruva"})
+    for (const char* name :
+         {"tejidos", "entorno", "motivos", "paletas", "trabajos", "doruva", "marcos"})
         EXPECT_TRUE(QDir(designer::Program_Folder + QString::fromLatin1(name)).exists()) << name;
     EXPECT_EQ(common::program_name(), QStringLiteral("Corvinda"));
     EXPECT_EQ(designer::Program_Format_Version, 2600);

@@ -308,6 +308,7 @@ void Importa_paso_2::Form_Load() {
     VScroll1->setEnabled(true);
     IVW->set_redraw(true);
     IVW->redraw();
+    fit_pending_ = true;
 
     Stitch_Picture.fill_white();
     // The palette is emptied before the first state is recorded, so that undoing back to the
@@ -443,6 +444,11 @@ void Importa_paso_2::Form_Resize() {
     Picture2->setGeometry(0, height() - palette_h - Panel_Height, width(), Panel_Height);
     Paletero->setGeometry(0, height() - palette_h, width(), palette_h);
     Picture2_Resize();
+    // The whole picture comes into sight once the view has its first size.
+    if (fit_pending_ && view_w > 0 && view_h > 0) {
+        fit_pending_ = false;
+        Centra_todos_Click();
+    }
 }
 
 void Importa_paso_2::Picture2_Resize() {

@@ -226,6 +226,7 @@ private:
     bool loaded_ = false;
     int lock_depth_ = 0;
     bool close_pending_ = false;
+    bool fit_pending_ = false;
     // The last press that picked a pixel, repeated when the selection's tolerance changes.
     bool pressed_ = false;
     double press_column_ = 0;

@@ -242,6 +242,63 @@ TEST_F(Step2WindowTest, APressPicksTheColourAndSelectsItsArea) {
     }
 }
 
+TEST_F(Step2WindowTest, TheSelectionToolsRepaintDiscardAndConvertTheSelectedArea) {
+    accepted(rose_and_teal());
+    card(QStringLiteral("DMC"), two_threads());
+    open();
+    window->MiniTab->setCurrentIndex(0);
+    press_pixel(0, 0);
+    ASSERT_TRUE(window->Frame1->isEnabled());
+    // A wider tolerance repeats the last press: rose and teal lie 80 to 180 apart, so 100 %
+    // takes the whole picture, white included.
+    window->Magic->Value(100);
+    Q_EMIT window->Magic->Click();
+    EXPECT_NE(window->Selection_Mask.at(5, 3), 0);
+    window->Magic->Value(16);
+    Q_EMIT window->Magic->Click();
+    EXPECT_EQ(window->Selection_Mask.at(5, 3), 0);
+
+    // Convert the rose area: the eleven pixels joined to (0, 0); the teal one they enclose stays.
+    click(window->Command10);
+    EXPECT_EQ(window->Paletero->Lee_Puntos(1), 11);
+    EXPECT_EQ(window->Paletero->Color_Seleccionado(), 1);
+    EXPECT_EQ(window->Picked_RGB, W);
+    EXPECT_TRUE(window->Remaining_Picture.is_white(0, 0));
+    EXPECT_EQ(colour_at(window->Remaining_Picture, 1, 1), Teal);
+    EXPECT_EQ(window->undo_ring().Undo_Count(), 2);
+
+    // Discard the teal area: it leaves the picture without becoming stitches.
+    press_pixel(4, 1);
+    click(window->Command15);
+    EXPECT_TRUE(window->Remaining_Picture.is_white(4, 1));
+    EXPECT_TRUE(window->Stitch_Picture.is_white(4, 1));
+    EXPECT_EQ(colour_at(window->Remaining_Picture, 1, 1), Teal);
+    EXPECT_EQ(window->undo_ring().Undo_Count(), 3);
+
+    // A picked white does nothing with the paint tool.
+    press_pixel(4, 1);
+    const int states = window->undo_ring().Undo_Count();
+    click(window->Command6);
+    EXPECT_EQ(window->undo_ring().Undo_Count(), states);
+}
+
+TEST_F(Step2WindowTest, ARestartWithoutTheAcceptedPictureChangesNothing) {
+    accepted(rose_and_teal());
+    card(QStringLiteral("DMC"), two_threads());
+    open();
+    window->MiniTab->setCurrentIndex(1);
+    click(window->Command12);
+    const Work_Picture stitches = window->Stitch_Picture;
+    ASSERT_TRUE(platform::files::remove(work_path(Accepted_Picture_File)));
+    click(window->Command7);
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(env.dialogs.messages[0].text.contains(QStringLiteral("##")));
+    EXPECT_EQ(window->Stitch_Picture, stitches);
+    EXPECT_EQ(window->Paletero->Numero_Colores(), 2);
+    EXPECT_EQ(window->undo_ring().Undo_Count(), 2);
+    EXPECT_FALSE(window->busy());
+}
+
 TEST_F(Step2WindowTest, AnAutomaticConversionAcceptedHandsTheDesignToTheDesigner) {
     accepted(rose_and_teal());
     card(QStringLiteral("DMC"), two_threads());

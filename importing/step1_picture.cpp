@@ -66,8 +66,6 @@ void Importa_paso_1::Open_Picture() {
     if (!chosen) return;
 
     const QString path = *chosen;
-    Source_Path = path;
-    Current_Header.Design_Title = platform::files::name_of(path).left(80);
     Show_Busy(texts::Opening_Title, texts::Opening_Line);
     std::optional<imaging::Picture> loaded = imaging::load(path);
     if (!loaded) {
@@ -75,6 +73,9 @@ void Importa_paso_1::Open_Picture() {
         Hide_Busy();
         return;
     }
+    // Only a picture that could be read replaces the one the accept would rebuild.
+    Source_Path = path;
+    Current_Header.Design_Title = platform::files::name_of(path).left(80);
     Busy_Pointer(true);
     IVW->set_redraw(false);
     Step1_Picture = std::move(*loaded);
@@ -151,6 +152,7 @@ void Importa_paso_1::Paste_Picture() {
     if (!imaging::save_bmp(Step1_Picture, pasted_path)) {
         Tell(texts::Cannot_Save_Pasted);
         Hide_Busy();
+        IVW->set_redraw(true);
         Busy_Pointer(false);
         return;
     }

@@ -172,7 +172,7 @@ TEST_F(Step1Window, TheWidthEntryHoldsPicturesWiderOrNarrowerThanTheLimits) {
     EXPECT_EQ(window->Preview_Width, 4);
 }
 
-TEST_F(Step1Window, APictureThatCannotBeReadIsNamedButChangesNothingElse) {
+TEST_F(Step1Window, APictureThatCannotBeReadIsNamedAndChangesNothing) {
     open_window();
     const QString bad = env.root() + QStringLiteral("/broken.jpg");
     platform::testing::write_file(bad, QByteArray("this is not a picture"));
@@ -180,11 +180,22 @@ TEST_F(Step1Window, APictureThatCannotBeReadIsNamedButChangesNothingElse) {
     open_picture(bad);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_EQ(env.dialogs.messages[0].text, text(texts::Cannot_Open));
-    EXPECT_EQ(window->Source_Path, bad);
+    EXPECT_TRUE(window->Source_Path.isEmpty());
     EXPECT_EQ(window->windowTitle(), caption);
     EXPECT_FALSE(window->B_Aceptar->isEnabled());
     EXPECT_FALSE(window->Procesando->isVisible());
     EXPECT_TRUE(setting(QStringLiteral("Importado")).isEmpty());
+
+    // After a good picture, a bad one leaves the good one to be accepted.
+    const QString good = write_picture(QStringLiteral("good.png"), pattern(30, 20));
+    open_picture(good);
+    open_picture(bad);
+    EXPECT_EQ(window->Source_Path, good);
+    EXPECT_EQ(Current_Header.Design_Title, QStringLiteral("good.png"));
+    window->TTab->setCurrentIndex(2);
+    QTest::mouseClick(window->B_Aceptar, Qt::LeftButton);
+    EXPECT_EQ(step2_opened, 1);
+    EXPECT_TRUE(*work_file(QStringLiteral("import_tmp.bmp")) == pattern(30, 20));
 }
 
 TEST_F(Step1Window, AWorkingCopyThatCannotBeSavedStopsTheOpenBeforeTheSizes) {

@@ -252,8 +252,6 @@ void Cvd::build_side_panels() {
     Command16 = button(art::Picture::Preview);
     Command7 = button(art::Picture::Lettering);
     stack(MMINI[2], {Command3, Neww, Command2, Command1, Command9, Command16, Command7});
-    // The frame and finished-piece preview dialogs are not part of this designer yet.
-    for (QToolButton* b : {Command2, Command16}) b->setEnabled(false);
 
     static constexpr art::Picture tool_pictures[6] = {
         art::Picture::Pen,  art::Picture::Fill,    art::Picture::Rectangle,

@@ -49,9 +49,7 @@ QString Print_Command_Line(bool had_unsaved_changes, const QString& design_path)
 // every key of the window goes first through the key table (key_table.h).
 //
 // The controls are public under their window names, as the designer's dialogs reach them
-// (Pantalla, Paletero, Barra of the wait panel, Button_Undo, ...). The buttons of the dialogs that
-// are still to come (frame, finished-piece preview) are in place with their pictures and
-// tooltips, disabled.
+// (Pantalla, Paletero, Barra of the wait panel, Button_Undo, ...).
 class Cvd : public QWidget {
     Q_OBJECT
 public:

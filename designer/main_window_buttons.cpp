@@ -1,16 +1,18 @@
-// The main window's command buttons: the motif commands, the grid-line, colour-harmony and
-// lettering dialogs, the isolated-stitch clean-up, the palette's events and colour commands, and
-// the hand-over of the design to the print and import programs.
+// The main window's command buttons: the motif commands, the grid-line, colour-harmony,
+// lettering, frame and finished-piece preview dialogs, the isolated-stitch clean-up, the palette's
+// events and colour commands, and the hand-over of the design to the print and import programs.
 
 #include "designer/main_window.h"
 
 #include "common/barra.h"
 #include "designer/colour_card_dialog.h"
 #include "designer/colour_harmony_dialog.h"
+#include "designer/frame_dialog.h"
 #include "designer/grid_line_dialog.h"
 #include "designer/lettering_dialog.h"
 #include "designer/motif_commands.h"
 #include "designer/palette_commands.h"
+#include "designer/preview_window.h"
 #include "designer/program_state.h"
 #include "designer/stray_stitches.h"
 #include "grid/pantalla.h"
@@ -56,6 +58,8 @@ void Cvd::connect_commands() {
     on_click(Command3, [this] { Lineas_Conf::Edit(this, *Pantalla); });
     on_click(Command5, [this] { Open_Cromatic(*this); });
     on_click(Command7, [this] { Open_Fuentes(*this); });
+    on_click(Command2, [this] { Marcos::Show_Frames(this, *Pantalla, *Paletero, Button_Undo); });
+    on_click(Command16, [this] { Visual2::Show_Preview(this, *Pantalla, *Paletero); });
     on_click(Elimina_PS, [this] { Elimina_Puntos_Sueltos(Pantalla->model(), window_hooks()); });
     on_click(Command17, [this] { Command17_Click(); });
     on_click(Command1, [this] { Command1_Click(); });

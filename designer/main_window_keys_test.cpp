@@ -1,7 +1,9 @@
 #include "designer/main_window_test_support.h"
 
 #include "common/language_editor_shortcut.h"
+#include "designer/frame_dialog.h"
 #include "designer/lettering_dialog.h"
+#include "designer/preview_window.h"
 #include "designer/save_dialog.h"
 #include "platform/files.h"
 #include "platform/program.h"
@@ -38,7 +40,13 @@ TEST_F(KeysTest, LettersActWithTheModifiersOfTheirRowsOnly) {
     EXPECT_EQ(textxy(), QStringLiteral("2-80"));
 
     key(Qt::Key_F1);
-    key(Qt::Key_M, Qt::ShiftModifier); // as M: the drawing panel (the frame dialog is to come)
+    bool frames = false;
+    when_modal([&frames](QWidget* modal) {
+        frames = qobject_cast<Marcos*>(modal) != nullptr;
+        modal->close();
+    });
+    key(Qt::Key_M, Qt::ShiftModifier); // as M: the drawing panel, then the frame dialog
+    EXPECT_TRUE(frames);
     EXPECT_EQ(shown_panel(), 3);
     EXPECT_EQ(textxy(), QStringLiteral("1-77"));
     key(Qt::Key_F2);
@@ -282,12 +290,20 @@ TEST_F(KeysTest, CtrlSOpensTheSaveDialogAsItsButtonDoes) {
     EXPECT_EQ(textxy(), QStringLiteral("2-83"));
 }
 
-TEST_F(KeysTest, TheDialogsStillToComeAreDisabledAndTheirKeysOnlySwitchPanels) {
-    for (QToolButton* b : {w->Command2, w->Command16}) EXPECT_FALSE(b->isEnabled());
+TEST_F(KeysTest, MAndVShowTheDrawingPanelBeforeTheFrameAndPreviewDialogs) {
     for (Qt::Key k : {Qt::Key_M, Qt::Key_V}) {
         key(Qt::Key_F2);
+        int panel = -1;
+        bool right_dialog = false;
+        when_modal([&, k](QWidget* modal) {
+            panel = shown_panel();
+            right_dialog = k == Qt::Key_M ? qobject_cast<Marcos*>(modal) != nullptr
+                                          : qobject_cast<Visual2*>(modal) != nullptr;
+            modal->close();
+        });
         key(k);
-        EXPECT_EQ(shown_panel(), 3);
+        EXPECT_TRUE(right_dialog) << k;
+        EXPECT_EQ(panel, 3) << k;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     EXPECT_TRUE(env.dialogs.messages.empty());

@@ -369,7 +369,7 @@ void Importa_paso_1::Busy_Pointer(bool busy) {
 }
 
 void Importa_paso_1::Tell(int text) {
-    platform::message_box(Idioma.Lee(text), windowTitle(), platform::Icon::None,
+    platform::message_box(Idioma.Lee(text), Idioma.Lee(texts::Step1_Caption), platform::Icon::None,
                           platform::Buttons::Ok, 1, this);
 }
 

@@ -180,6 +180,7 @@ TEST_F(Step1Window, APictureThatCannotBeReadIsNamedAndChangesNothing) {
     open_picture(bad);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_EQ(env.dialogs.messages[0].text, text(texts::Cannot_Open));
+    EXPECT_EQ(env.dialogs.messages[0].title, text(texts::Step1_Caption));
     EXPECT_TRUE(window->Source_Path.isEmpty());
     EXPECT_EQ(window->windowTitle(), caption);
     EXPECT_FALSE(window->B_Aceptar->isEnabled());

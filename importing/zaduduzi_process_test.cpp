@@ -123,8 +123,8 @@ TEST(ZaduduziProcess, StartedWithoutTheMarkerItSaysSoAndEndsStartingNothing) {
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("message|Visorami, importación de imágenes, "
-                                                   "versión|Visorami se abre desde Corvinda")))
+        EXPECT_TRUE(output.contains(QStringLiteral("message|Visorami - importación de imágenes|"
+                                                   "Visorami se abre desde Corvinda")))
             << output.toStdString();
         EXPECT_FALSE(output.contains(QStringLiteral("step 1 shown")));
     }

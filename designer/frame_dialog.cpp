@@ -39,7 +39,7 @@ constexpr int Unreadable = 477;
 constexpr int Palette_Full = 478;
 } // namespace text
 
-constexpr int Window_Width = 336;
+constexpr int Window_Width = 384;
 constexpr int Window_Height = 204;
 constexpr int Box = 188; // Picture2, a square
 constexpr int Corner_Size = 32;
@@ -303,7 +303,7 @@ void Marcos::build_measures() {
     const auto row = [this, left](int which, int top, int width, int height) {
         auto* picture = new QLabel(this);
         picture->setPixmap(measure_picture(which));
-        picture->setGeometry(left + (which == 1 ? 58 : 0), top + (height - 16) / 2, 16, 16);
+        picture->setGeometry(left + (which == 1 ? 80 : 0), top + (height - 16) / 2, 16, 16);
         auto* label = new QLabel(this);
         label->setGeometry(picture->x() + 20, top, width, height);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -311,12 +311,12 @@ void Marcos::build_measures() {
         label->setWordWrap(true);
         return label;
     };
-    Label1 = row(0, 62, 36, 20);
-    Label2 = row(1, 62, 36, 20);
-    Label3 = row(2, 88, 92, 36);
-    Label4 = row(3, 130, 92, 20);
-    Label5 = row(4, 154, 92, 20);
-    Label6 = row(5, 178, 92, 20);
+    Label1 = row(0, 60, 56, 20);
+    Label2 = row(1, 60, 60, 20);
+    Label3 = row(2, 86, 140, 38);
+    Label4 = row(3, 130, 140, 20);
+    Label5 = row(4, 154, 140, 20);
+    Label6 = row(5, 178, 140, 20);
 }
 
 void Marcos::Load_Texts() {

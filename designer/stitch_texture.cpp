@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace designer {
 
@@ -79,11 +80,25 @@ constexpr std::array<Kind_Shape, 10> Shapes = {{
     {4, -1, 0},   // Forward_Diagonal
 }};
 
+// A canvas's pixel rows, taken once: a row asked of the picture itself costs a test for sharing
+// every time.
+struct Pixel_Rows {
+    std::uint8_t* bits;
+    qsizetype stride;
+    int width;
+    int height;
+
+    explicit Pixel_Rows(QImage& canvas)
+        : bits(canvas.bits()), stride(canvas.bytesPerLine()), width(canvas.width()),
+          height(canvas.height()) {}
+};
+
 // The pixels of every kind in every variant, taken from the masks once a render: the offset from
 // the cell origin and the shade.
 struct Stamp_Pixel {
     std::int8_t dx, dy;
     std::uint8_t shade;
+    qsizetype offset; // of the pixel's first byte from the cell origin's, in the canvas's rows
 };
 struct Stamp {
     std::array<Stamp_Pixel, 16> pixels;
@@ -92,7 +107,7 @@ struct Stamp {
 
 class Stamps {
 public:
-    explicit Stamps(const Stitch_Masks& masks) {
+    Stamps(const Stitch_Masks& masks, qsizetype stride) {
         for (int kind = 1; kind <= 9; ++kind) {
             const Kind_Shape& shape = Shapes[static_cast<std::size_t>(kind)];
             for (int variant = 0; variant < 4; ++variant) {
@@ -102,26 +117,32 @@ public:
                         const int mask = masks.at(x, y + shape.first_row);
                         if (kind == grid::Full ? mask >= Full_Threshold : mask == Outside_Shape)
                             continue;
+                        const int dx = x + shape.dx;
+                        const int dy = y + shape.dy;
                         stamp.pixels[static_cast<std::size_t>(stamp.count++)] = {
-                            static_cast<std::int8_t>(x + shape.dx),
-                            static_cast<std::int8_t>(y + shape.dy), masks.at(x + 4 * variant, y)};
+                            static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy),
+                            masks.at(x + 4 * variant, y), dy * stride + 3 * dx};
                     }
             }
         }
     }
 
-    void paint(QImage& canvas, int X0, int Y0, int kind, std::uint8_t R, std::uint8_t G,
+    void paint(const Pixel_Rows& canvas, int X0, int Y0, int kind, std::uint8_t R, std::uint8_t G,
                std::uint8_t B, int variant) const {
         if (kind < 1 || kind > 9 || variant < 0 || variant > 3) return;
         const Stamp& stamp = stamps_[static_cast<std::size_t>((kind - 1) * 4 + variant)];
-        const int width = canvas.width();
-        const int height = canvas.height();
+        // Only the first column of cells and the last row reach past the canvas.
+        const bool inside =
+            X0 >= 1 && Y0 + Texture_Cell < canvas.height && X0 + Texture_Cell <= canvas.width;
+        std::uint8_t* origin = canvas.bits + Y0 * canvas.stride + 3 * X0;
         for (int i = 0; i < stamp.count; ++i) {
             const Stamp_Pixel& p = stamp.pixels[static_cast<std::size_t>(i)];
-            const int x = X0 + p.dx;
-            const int y = Y0 + p.dy;
-            if (x < 0 || y < 0 || x >= width || y >= height) continue;
-            std::uint8_t* pixel = canvas.scanLine(y) + 3 * x;
+            if (!inside) {
+                const int x = X0 + p.dx;
+                const int y = Y0 + p.dy;
+                if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) continue;
+            }
+            std::uint8_t* pixel = origin + p.offset;
             pixel[0] = static_cast<std::uint8_t>(std::max(0, R - p.shade));
             pixel[1] = static_cast<std::uint8_t>(std::max(0, G - p.shade));
             pixel[2] = static_cast<std::uint8_t>(std::max(0, B - p.shade));
@@ -144,16 +165,23 @@ void paint_background(QImage& canvas, const Textured_Request& request) {
         canvas.fill(packed_to_rgb(request.background));
         return;
     }
+    // The tiles side by side from the top-left corner, cut at the right and bottom edges: each
+    // canvas row is its tile row over and over.
     const QImage tile = Fabric_Tile();
-    QPainter painter(&canvas);
-    for (int i = 0; i <= canvas.width() / Fabric_Tile_Size; ++i)
-        for (int j = 0; j <= canvas.height() / Fabric_Tile_Size; ++j)
-            painter.drawImage(Fabric_Tile_Size * i, Fabric_Tile_Size * j, tile);
+    const qsizetype tile_bytes = 3 * Fabric_Tile_Size;
+    const qsizetype row_bytes = 3 * static_cast<qsizetype>(canvas.width());
+    for (int y = 0; y < canvas.height(); ++y) {
+        const std::uint8_t* from = tile.constScanLine(y % Fabric_Tile_Size);
+        std::uint8_t* to = canvas.scanLine(y);
+        for (qsizetype at = 0; at < row_bytes; at += tile_bytes)
+            std::memcpy(to + at, from,
+                        static_cast<std::size_t>(std::min(tile_bytes, row_bytes - at)));
+    }
 }
 
 // One pass over the cells for the kinds `first`..`last`, column by column.
-void paint_pass(QImage& canvas, const grid::Grid_Model& grid, const Textured_Request& request,
-                const Stamps& stamps, int first, int last) {
+void paint_pass(const Pixel_Rows& canvas, const grid::Grid_Model& grid,
+                const Textured_Request& request, const Stamps& stamps, int first, int last) {
     const Slot_Colours& colours = *request.colours;
     for (int X = 1; X <= request.width; ++X) {
         const int X0 = Texture_Cell * (X - 1);
@@ -232,7 +260,7 @@ QImage Fabric_Tile() {
 
 void Paint_Stitch(QImage& canvas, int X0, int Y0, int kind, std::uint8_t R, std::uint8_t G,
                   std::uint8_t B, int variant, const Stitch_Masks& masks) {
-    Stamps(masks).paint(canvas, X0, Y0, kind, R, G, B, variant);
+    Stamps(masks, canvas.bytesPerLine()).paint(Pixel_Rows(canvas), X0, Y0, kind, R, G, B, variant);
 }
 
 QImage Render_Textured(const grid::Grid_Model& grid, const Textured_Request& request) {
@@ -240,10 +268,11 @@ QImage Render_Textured(const grid::Grid_Model& grid, const Textured_Request& req
     QImage canvas(Texture_Cell * request.width, Texture_Cell * request.height,
                   QImage::Format_RGB888);
     paint_background(canvas, request);
-    const Stamps stamps(*request.masks);
+    const Stamps stamps(*request.masks, canvas.bytesPerLine());
     // Every line over every cross and triangle of the design.
-    paint_pass(canvas, grid, request, stamps, grid::Full, grid::Lower_Left);
-    paint_pass(canvas, grid, request, stamps, grid::Left_Edge_Line, grid::Forward_Diagonal);
+    const Pixel_Rows rows(canvas);
+    paint_pass(rows, grid, request, stamps, grid::Full, grid::Lower_Left);
+    paint_pass(rows, grid, request, stamps, grid::Left_Edge_Line, grid::Forward_Diagonal);
     paint_caption(canvas);
     return canvas;
 }

@@ -150,12 +150,8 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
     while (records.next(r)) {
         // A slot outside the file's palette has no colour to map to.
         if (r.Paleta >= First_Slot && r.Paleta <= Last_Slot)
-            grid.ADD_Punto_FAST(r.Punto, static_cast<int>(r.X), static_cast<int>(r.Y),
-                                slot_map[r.Paleta]);
+            grid.Load_Punto(r.Punto, r.X, r.Y, slot_map[r.Paleta]);
         if (++count % Records_Per_Bar_Step == 0) {
-            // The journal is emptied when the load ends; emptying it as the load goes keeps it
-            // small instead of holding every loaded cell.
-            grid.Undo_Reset();
             if (bar) {
                 bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
                 bar->Refresh();

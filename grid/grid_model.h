@@ -74,6 +74,17 @@ public:
     }
     void ADD_Punto(int Punto, float X, float Y, int Paleta);
 
+    // The design reader's write: the rules of ADD_Punto_FAST for whole-number X, Y, without the
+    // journal, which the reader empties anyway once the whole file is in.
+    void Load_Punto(int Punto, int X, int Y, int Paleta) {
+        if (!in_storage(X, Y)) {
+            if (storage_short_) check_outside(X, Y);
+            return;
+        }
+        check_colour(Paleta);
+        apply_stitch(stored_cell(X, Y), Punto, static_cast<std::uint8_t>(Paleta));
+    }
+
     // The colour of stitch `Punto` at X, Y; 0 outside the grid or when the cell does not hold it.
     std::uint8_t Lee_Punto(int Punto, int X, int Y) const {
         if (!in_storage(X, Y)) [[unlikely]]

@@ -218,3 +218,27 @@ TEST(StitchRules, AddPuntoAsksForTheCellToBePainted) {
     EXPECT_EQ(painted[0], (std::array<float, 5>{2.5f, 3, 2, 3, 8}));
     EXPECT_EQ(painted[1], (std::array<float, 5>{4, 4, 4, 4, 0}));
 }
+
+// The design reader writes every stitch of a file through Load_Punto: the same cells as
+// ADD_Punto_FAST, the same refusals, and nothing in the journal.
+TEST(StitchRules, LoadPuntoFollowsTheRulesWithoutTheJournal) {
+    Grid_Model fast = sized();
+    Grid_Model load = sized();
+    const struct {
+        int kind, x, y, colour;
+    } writes[] = {{Full, 3, 3, 7},        {Upper_Left, 3, 3, 9},    {Lower_Left, 4, 4, 2},
+                  {Upper_Right, 4, 4, 2}, {Top_Edge_Line, 3, 3, 5}, {0, 5, 5, 1},
+                  {Full, 0, 3, 1},        {Full, 21, 3, 1},         {Full, 3, 21, 1}};
+    for (const auto& w : writes) {
+        fast.ADD_Punto_FAST(w.kind, w.x, w.y, w.colour);
+        load.Load_Punto(w.kind, w.x, w.y, w.colour);
+    }
+    for (int x = 1; x <= 20; ++x)
+        for (int y = 1; y <= 20; ++y)
+            for (int k = 1; k <= 9; ++k)
+                ASSERT_EQ(load.Lee_Punto(k, x, y), fast.Lee_Punto(k, x, y));
+    EXPECT_EQ(load.journal().length(), 0u);
+    EXPECT_EQ(error_of([&] { load.Load_Punto(Full, 2, 2, 128); }), platform::Error_Subscript);
+    Grid_Model unsized;
+    EXPECT_EQ(error_of([&] { unsized.Load_Punto(Full, 1, 1, 1); }), platform::Error_Subscript);
+}

@@ -2,107 +2,39 @@
 
 #include "formats/design_file.h"
 #include "platform/files.h"
+#include "platform/testing/program_run.h"
 #include "platform/testing/test_environment.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+using platform::testing::Installed_Program;
+using platform::testing::stop;
+using platform::testing::wait_for_line;
+
 namespace {
 
-// A program folder of its own holding the built rudavevi, its libraries, its language files and
-// a stand-in for the designer that writes down how it was started; and a user of its own.
-class Installation {
+// rudavevi with its language files, beside a stand-in for the designer that writes down how it
+// was started.
+class Installation : public Installed_Program {
 public:
-    explicit Installation(const QString& built) {
-        QDir root(dir_.path());
-        for (const char* name :
-             {"bin/doruva", "bin/trabajos", "home", "config", "data", "cache", "runtime"})
-            root.mkpath(QString::fromLatin1(name));
-        QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
-        copy(built + QStringLiteral("/rudavevi"), folder() + QStringLiteral("rudavevi"));
-        QDirIterator libraries(built, {QStringLiteral("*.so"), QStringLiteral("*.so.*")},
-                               QDir::Files);
-        while (libraries.hasNext()) {
-            const QString library = libraries.next();
-            copy(library, folder() + QFileInfo(library).fileName());
-        }
-        QDirIterator texts(built + QStringLiteral("/doruva"), {QStringLiteral("Corvesta.*")},
-                           QDir::Files);
-        while (texts.hasNext()) {
-            const QString text = texts.next();
-            copy(text, folder() + QStringLiteral("doruva/") + QFileInfo(text).fileName());
-        }
-        const QString designer = folder() + QStringLiteral("corvinda");
-        platform::testing::write_file(designer,
-                                      QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" > '%1'\n")
-                                          .arg(designer_record())
-                                          .toUtf8());
-        QFile::setPermissions(designer, QFile::permissions(designer) | QFileDevice::ExeOwner);
+    explicit Installation(const QString& built)
+        : Installed_Program(built, QStringLiteral("rudavevi"), {QStringLiteral("trabajos")}) {
+        install_texts(QStringLiteral("Corvesta.*"));
+        install_stand_in(QStringLiteral("corvinda"),
+                         QStringLiteral("printf '%s\\n' \"$#\" > '%1'").arg(designer_record()));
     }
 
-    QString folder() const { return dir_.path() + QStringLiteral("/bin/"); }
-    QString designer_record() const { return dir_.path() + QStringLiteral("/designer-started"); }
-
-    void start(QProcess& process, const QStringList& arguments) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString root = dir_.path();
-        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("SUITE_TEST_CONSOLE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("SUITE_TEST_SPLASH_DELAY_MS"), QStringLiteral("200"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(root);
-        process.start(folder() + QStringLiteral("rudavevi"), arguments);
-    }
-
-private:
-    static void copy(const QString& from, const QString& to) {
-        if (!QFile::copy(from, to)) throw std::runtime_error("cannot copy the program");
-    }
-
-    QTemporaryDir dir_;
+    QString designer_record() const { return root() + QStringLiteral("/designer-started"); }
 };
-
-QString wait_for_line(QProcess& process, QString& output, const QString& prefix,
-                      int timeout_ms = 60000) {
-    QDeadlineTimer deadline(timeout_ms);
-    for (;;) {
-        output += QString::fromUtf8(process.readAllStandardOutput());
-        for (const QString& line : output.split(u'\n'))
-            if (line.startsWith(prefix)) return line;
-        if (deadline.hasExpired() || process.state() == QProcess::NotRunning) return {};
-        process.waitForReadyRead(100);
-    }
-}
-
-void stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(10000);
-    }
-}
 
 } // namespace
 
 TEST(RudaveviProcess, AHandedOverDesignIsOpenedAndClosingStartsTheDesignerAgain) {
-    const QString built = qEnvironmentVariable("SUITE_BIN_DIR");
-    if (built.isEmpty() || !QFileInfo(built + QStringLiteral("/rudavevi")).isExecutable())
-        GTEST_SKIP() << "bin/rudavevi has not been built";
+    const QString built = platform::testing::built_programs_with(QStringLiteral("rudavevi"));
+    if (built.isEmpty()) GTEST_SKIP() << "bin/rudavevi has not been built";
     Installation installation(built);
 
     formats::Design_File design;
@@ -118,7 +50,7 @@ TEST(RudaveviProcess, AHandedOverDesignIsOpenedAndClosingStartsTheDesignerAgain)
 
     QProcess process;
     QString output;
-    installation.start(process, {QStringLiteral("*") + path});
+    installation.start(process, {QStringLiteral("*") + path}, 200);
     const QString read = wait_for_line(process, output, QStringLiteral("design read|"));
     if (read.isEmpty()) stop(process);
     ASSERT_EQ(read, QStringLiteral("design read|") + path + QStringLiteral("|40 x 20"))
@@ -138,22 +70,18 @@ TEST(RudaveviProcess, AHandedOverDesignIsOpenedAndClosingStartsTheDesignerAgain)
     EXPECT_FALSE(output.contains(QStringLiteral("message|"))) << output.toStdString();
 
     // The designer started again, with no argument.
-    QDeadlineTimer deadline(20000);
-    while (!QFile::exists(installation.designer_record()) && !deadline.hasExpired())
-        QTest::qWait(20);
-    QTest::qWait(50);
+    platform::testing::wait_for_file(installation.designer_record());
     EXPECT_EQ(platform::files::read_all(installation.designer_record()).value_or(QByteArray()),
               QByteArray("0\n"));
 }
 
 TEST(RudaveviProcess, StartedByHandItOpensNothingAndClosingStartsNothing) {
-    const QString built = qEnvironmentVariable("SUITE_BIN_DIR");
-    if (built.isEmpty() || !QFileInfo(built + QStringLiteral("/rudavevi")).isExecutable())
-        GTEST_SKIP() << "bin/rudavevi has not been built";
+    const QString built = platform::testing::built_programs_with(QStringLiteral("rudavevi"));
+    if (built.isEmpty()) GTEST_SKIP() << "bin/rudavevi has not been built";
     Installation installation(built);
     QProcess process;
     QString output;
-    installation.start(process, {});
+    installation.start(process, {}, 200);
     const QString shown = wait_for_line(process, output, QStringLiteral("splash shown"));
     if (shown.isEmpty()) stop(process);
     ASSERT_FALSE(shown.isEmpty()) << process.readAllStandardError().toStdString();

@@ -1,101 +1,23 @@
 // The real clothsmith executable, started as a user or the desktop would start it.
 
 #include "formats/fabric_record.h"
+#include "platform/testing/program_run.h"
 #include "platform/testing/test_environment.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
-namespace {
-
-// A program folder of its own holding the built program, its libraries and its language files,
-// and a user of its own (home, settings, data, runtime folders).
-class Installation {
-public:
-    explicit Installation(const QString& built) {
-        QDir root(dir_.path());
-        for (const char* name : {"bin/doruva", "bin/tejidos", "home", "config", "data", "runtime"})
-            root.mkpath(QString::fromLatin1(name));
-        QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
-        copy(built + QStringLiteral("/clothsmith"), program());
-        QDirIterator libraries(built, {QStringLiteral("*.so"), QStringLiteral("*.so.*")},
-                               QDir::Files);
-        while (libraries.hasNext()) {
-            const QString library = libraries.next();
-            copy(library, folder() + QFileInfo(library).fileName());
-        }
-        QDirIterator texts(built + QStringLiteral("/doruva"), {QStringLiteral("Urdimbra.*")},
-                           QDir::Files);
-        while (texts.hasNext()) {
-            const QString text = texts.next();
-            copy(text, folder() + QStringLiteral("doruva/") + QFileInfo(text).fileName());
-        }
-    }
-
-    QString folder() const { return dir_.path() + QStringLiteral("/bin/"); }
-    QString program() const { return folder() + QStringLiteral("clothsmith"); }
-
-    void start(QProcess& process, const QStringList& arguments) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString root = dir_.path();
-        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("SUITE_TEST_CONSOLE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("SUITE_TEST_SPLASH_DELAY_MS"), QStringLiteral("3000"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(root);
-        process.start(program(), arguments);
-    }
-
-private:
-    static void copy(const QString& from, const QString& to) {
-        if (!QFile::copy(from, to)) throw std::runtime_error("cannot copy the program");
-    }
-
-    QTemporaryDir dir_;
-};
-
-// Reads the process's output until a line starting with `prefix` arrives (returned) or the
-// process ends or the time runs out (empty).
-QString wait_for_line(QProcess& process, QString& output, const QString& prefix) {
-    QDeadlineTimer deadline(60000);
-    for (;;) {
-        output += QString::fromUtf8(process.readAllStandardOutput());
-        for (const QString& line : output.split(u'\n'))
-            if (line.startsWith(prefix)) return line;
-        if (deadline.hasExpired() || process.state() == QProcess::NotRunning) return {};
-        process.waitForReadyRead(100);
-    }
-}
-
-void stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(10000);
-    }
-}
-
-} // namespace
+using platform::testing::Installed_Program;
+using platform::testing::stop;
+using platform::testing::wait_for_line;
 
 TEST(ClothsmithProcess, ASecondStartIsRefusedAndTheFirstOpensTheFabricItWasGiven) {
-    const QString built = qEnvironmentVariable("SUITE_BIN_DIR");
-    if (built.isEmpty() || !QFileInfo(built + QStringLiteral("/clothsmith")).isExecutable())
-        GTEST_SKIP() << "bin/clothsmith has not been built";
-    Installation installation(built);
+    const QString built = platform::testing::built_programs_with(QStringLiteral("clothsmith"));
+    if (built.isEmpty()) GTEST_SKIP() << "bin/clothsmith has not been built";
+    Installed_Program installation(built, QStringLiteral("clothsmith"),
+                                   {QStringLiteral("tejidos")});
+    installation.install_texts(QStringLiteral("Urdimbra.*"));
 
     formats::Fabric_Record fabric;
     fabric.Nombre = QStringLiteral("AIDA AZUL");
@@ -107,12 +29,12 @@ TEST(ClothsmithProcess, ASecondStartIsRefusedAndTheFirstOpensTheFabricItWasGiven
     // The desktop hands the path over as one argument, blanks and all.
     QProcess first;
     QString first_output;
-    installation.start(first, {path});
+    installation.start(first, {path}, 3000);
     ASSERT_FALSE(wait_for_line(first, first_output, QStringLiteral("splash shown")).isEmpty())
         << first_output.toStdString() << first.readAllStandardError().toStdString();
 
     QProcess second;
-    installation.start(second, {path});
+    installation.start(second, {path}, 3000);
     ASSERT_TRUE(second.waitForFinished(60000));
     const QString second_output = QString::fromUtf8(second.readAllStandardOutput());
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);

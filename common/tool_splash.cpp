@@ -77,6 +77,22 @@ bool show_tool_splash(const QString& executable, Tool_Splash_Setup setup) {
     return true;
 }
 
+Tool_Splash_Setup stitched_tool_splash(const QString& name, const QString& version_separator,
+                                       const QColor& thread, const QColor& second_thread) {
+    Tool_Splash_Setup setup;
+    setup.version_separator = version_separator;
+    setup.size = QSize(480, 270);
+    setup.picture = stitched_splash_picture(setup.size, name, thread, second_thread);
+    setup.version_line.place = QRect(28, 24, 300, 18);
+    setup.version_line.colour = QColor(0, 0, 128);
+    setup.text_line.place = QRect(28, 176, 424, 60);
+    setup.text_line.colour = QColor(0, 0, 128);
+    setup.text_line.font.setPointSizeF(10);
+    setup.text_line.font.setBold(true);
+    setup.text_line.alignment = Qt::AlignCenter;
+    return setup;
+}
+
 QPixmap stitched_splash_picture(QSize size, const QString& name, const QColor& thread,
                                 const QColor& second_thread) {
     const int width = size.width();

@@ -7,10 +7,12 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -74,6 +76,32 @@ private:
 // of `executable` (texts 123 and 124 under title 125, then false: no window is open and the
 // program ends at once), otherwise shows the splash, which deletes itself when it closes.
 bool show_tool_splash(const QString& executable, Tool_Splash_Setup setup);
+
+// The main window a tool's splash hands over to, of class `Window`: created hidden while the splash
+// shows (it deletes itself once closed), shown when the wait ends, and then handed to `shown`
+// (where a tool activates it or reports it to a test). The pointer returned follows the window:
+// null before the load and once the window has gone.
+template <class Window>
+std::shared_ptr<const QPointer<Window>> open_main_window(Tool_Splash_Setup& setup,
+                                                         std::function<void(Window&)> shown = {}) {
+    auto window = std::make_shared<QPointer<Window>>();
+    setup.load_main_window = [window] {
+        auto* created = new Window;
+        created->setAttribute(Qt::WA_DeleteOnClose);
+        *window = created;
+    };
+    setup.show_main_window = [window, shown = std::move(shown)] {
+        if (window->isNull()) return;
+        (*window)->show();
+        if (shown) shown(**window);
+    };
+    return window;
+}
+
+// The setup of a tool whose splash is the stitched picture below with `name`: the version line
+// at the top left and the second line centred in bold under the picture, both in navy.
+Tool_Splash_Setup stitched_tool_splash(const QString& name, const QString& version_separator,
+                                       const QColor& thread, const QColor& second_thread);
 
 // A splash picture in the suite's manner, for a tool to use or build on: a piece of aida cloth
 // with a border of crosses in two thread colours and the program's name in the first of them.

@@ -140,3 +140,28 @@ TEST_F(ToolSplashTest, ASecondInstanceIsToldAndOpensNoWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 2000));
     platform::program::release_single_instance(QStringLiteral("framesmith"));
 }
+
+TEST_F(ToolSplashTest, TheMainWindowIsLoadedHiddenShownAtTheHandOverAndForgottenOnceClosed) {
+    common::Tool_Splash_Setup s = setup();
+    QWidget* handed = nullptr;
+    const auto window =
+        common::open_main_window<QWidget>(s, [&](QWidget& shown) { handed = &shown; });
+    EXPECT_TRUE(window->isNull());
+
+    s.load_main_window();
+    ASSERT_FALSE(window->isNull());
+    EXPECT_FALSE((*window)->isVisible());
+    EXPECT_EQ(handed, nullptr);
+
+    s.show_main_window();
+    EXPECT_TRUE((*window)->isVisible());
+    EXPECT_EQ(handed, window->data());
+
+    (*window)->close();
+    QTest::qWait(1);
+    EXPECT_TRUE(window->isNull());
+    // Nothing is left to show.
+    handed = nullptr;
+    s.show_main_window();
+    EXPECT_EQ(handed, nullptr);
+}

@@ -5,9 +5,6 @@
 #include "frames/frame_editor.h"
 #include "frames/frame_model.h"
 
-#include <QPointer>
-#include <memory>
-
 namespace frames {
 
 namespace {
@@ -53,17 +50,7 @@ common::Tool_Splash_Setup splash_setup(std::function<void(Marcos&)> shown) {
     setup.text_line = {QRect(24, 180, Splash_Size.width() - 48, 60), QColor(128, 0, 0),
                        bold_font(10), Qt::AlignCenter};
     // The editor lives from the splash's load until it is closed, when it deletes itself.
-    auto editor = std::make_shared<QPointer<Marcos>>();
-    setup.load_main_window = [editor] {
-        auto* window = new Marcos;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        *editor = window;
-    };
-    setup.show_main_window = [editor, shown = std::move(shown)] {
-        if (editor->isNull()) return;
-        (*editor)->show();
-        if (shown) shown(**editor);
-    };
+    common::open_main_window<Marcos>(setup, std::move(shown));
     return setup;
 }
 

@@ -5,13 +5,15 @@
 #include "tools/clothsmith/fabric_window.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace clothsmith {
 
 namespace {
 
-QPointer<Nuevos>& the_window() {
-    static QPointer<Nuevos> window;
+// Where the splash keeps the window it loaded.
+std::shared_ptr<const QPointer<Nuevos>>& the_window() {
+    static std::shared_ptr<const QPointer<Nuevos>> window;
     return window;
 }
 
@@ -31,37 +33,20 @@ void Register_Fabric_Type() {
 }
 
 Nuevos* main_window() {
-    return the_window();
+    return the_window() ? the_window()->data() : nullptr;
 }
 
 common::Tool_Splash_Setup splash_setup() {
-    common::Tool_Splash_Setup setup;
-    setup.version_separator = QStringLiteral(" R.");
-    setup.size = QSize(480, 270);
-    setup.picture = common::stitched_splash_picture(setup.size, QStringLiteral("Urdimbra"),
-                                                    QColor(38, 84, 140), QColor(196, 140, 40));
-    setup.version_line.place = QRect(28, 24, 300, 18);
-    setup.version_line.colour = QColor(0, 0, 128);
-    setup.text_line.place = QRect(28, 176, 424, 60);
-    setup.text_line.colour = QColor(0, 0, 128);
-    setup.text_line.font.setPointSizeF(10);
-    setup.text_line.font.setBold(true);
-    setup.text_line.alignment = Qt::AlignCenter;
-    setup.load_main_window = [] {
-        auto* window = new Nuevos;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        the_window() = window;
-    };
-    setup.show_main_window = [] {
-        Nuevos* window = the_window();
-        if (!window) return;
-        window->show();
-        window->activateWindow();
+    common::Tool_Splash_Setup setup =
+        common::stitched_tool_splash(QStringLiteral("Urdimbra"), QStringLiteral(" R."),
+                                     QColor(38, 84, 140), QColor(196, 140, 40));
+    the_window() = common::open_main_window<Nuevos>(setup, [](Nuevos& window) {
+        window.activateWindow();
         // What a test running the program reads back.
         common::test_report(QStringLiteral("main window|%1|%2|%3")
                                 .arg(Current_Fabric_Name, Current_Fabric.Nombre)
                                 .arg(Current_Fabric.Puntos));
-    };
+    });
     return setup;
 }
 

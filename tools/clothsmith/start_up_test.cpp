@@ -1,7 +1,7 @@
 #include "tools/clothsmith/start_up.h"
 
-#include "common/idioma.h"
 #include "common/program_name.h"
+#include "common/tool_start_test_support.h"
 #include "platform/association.h"
 #include "platform/files.h"
 #include "platform/program.h"
@@ -18,8 +18,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using platform::testing::Test_Environment;
-
 namespace {
 
 QString setting(const QString& key) {
@@ -27,34 +25,9 @@ QString setting(const QString& key) {
                                    key, QStringLiteral("<none>"));
 }
 
-common::Tool_Splash* the_splash() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<common::Tool_Splash*>(w); s && s->isVisible()) return s;
-    return nullptr;
-}
-
-class ClothsmithStart : public ::testing::Test {
+class ClothsmithStart : public common::testing::Tool_Start_Test<clothsmith::Nuevos> {
 protected:
-    ClothsmithStart() {
-        env.install_languages();
-        clothsmith::reset_program_state();
-    }
-    ~ClothsmithStart() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<common::Tool_Splash*>(w) || qobject_cast<clothsmith::Nuevos*>(w))
-                delete w;
-        platform::program::release_single_instance(clothsmith::Executable);
-        clothsmith::reset_program_state();
-        common::set_program_name(QString());
-    }
-
-    QString shipped(int number) const {
-        common::Idioma idioma;
-        idioma.Inicia(255);
-        return idioma.Lee(number);
-    }
-
-    Test_Environment env;
+    ClothsmithStart() : Tool_Start_Test(clothsmith::Executable, clothsmith::reset_program_state) {}
 };
 
 } // namespace

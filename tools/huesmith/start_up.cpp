@@ -5,13 +5,15 @@
 #include "tools/huesmith/palette_builder.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace huesmith {
 
 namespace {
 
-QPointer<Tonalario>& the_window() {
-    static QPointer<Tonalario> window;
+// Where the splash keeps the window it loaded.
+std::shared_ptr<const QPointer<Tonalario>>& the_window() {
+    static std::shared_ptr<const QPointer<Tonalario>> window;
     return window;
 }
 
@@ -31,41 +33,24 @@ void Register_Palette_Type() {
 }
 
 Tonalario* main_window() {
-    return the_window();
+    return the_window() ? the_window()->data() : nullptr;
 }
 
 common::Tool_Splash_Setup splash_setup() {
-    common::Tool_Splash_Setup setup;
-    setup.version_separator = QStringLiteral(" R ");
-    setup.size = QSize(480, 270);
-    setup.picture = common::stitched_splash_picture(setup.size, QStringLiteral("Matizero"),
-                                                    QColor(150, 40, 120), QColor(40, 130, 150));
-    setup.version_line.place = QRect(28, 24, 300, 18);
-    setup.version_line.colour = QColor(0, 0, 128);
-    setup.text_line.place = QRect(28, 176, 424, 60);
-    setup.text_line.colour = QColor(0, 0, 128);
-    setup.text_line.font.setPointSizeF(10);
-    setup.text_line.font.setBold(true);
-    setup.text_line.alignment = Qt::AlignCenter;
-    setup.load_main_window = [] {
-        auto* window = new Tonalario;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        the_window() = window;
-    };
-    setup.show_main_window = [] {
-        Tonalario* window = the_window();
-        if (!window) return;
-        window->show();
-        window->activateWindow();
+    common::Tool_Splash_Setup setup =
+        common::stitched_tool_splash(QStringLiteral("Matizero"), QStringLiteral(" R "),
+                                     QColor(150, 40, 120), QColor(40, 130, 150));
+    the_window() = common::open_main_window<Tonalario>(setup, [](Tonalario& window) {
+        window.activateWindow();
         // What a test running the program reads back: the palette it opened.
         QStringList codes;
         for (int slot = palette::First_Colour_Slot; slot <= palette::Last_Colour_Slot; ++slot)
-            if (const QString code = window->Paletero->Pal_Codigo(slot); !code.isEmpty())
+            if (const QString code = window.Paletero->Pal_Codigo(slot); !code.isEmpty())
                 codes.push_back(code);
         common::test_report(QStringLiteral("main window|%1|%2")
-                                .arg(window->Paletero->Numero_Colores())
+                                .arg(window.Paletero->Numero_Colores())
                                 .arg(codes.join(u',')));
-    };
+    });
     return setup;
 }
 

@@ -1,7 +1,7 @@
 #include "tools/huesmith/start_up.h"
 
-#include "common/idioma.h"
 #include "common/program_name.h"
+#include "common/tool_start_test_support.h"
 #include "palette/palette_table.h"
 #include "platform/association.h"
 #include "platform/files.h"
@@ -18,8 +18,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using platform::testing::Test_Environment;
-
 namespace {
 
 QString setting(const QString& key) {
@@ -27,34 +25,10 @@ QString setting(const QString& key) {
                                    key, QStringLiteral("<none>"));
 }
 
-common::Tool_Splash* the_splash() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<common::Tool_Splash*>(w); s && s->isVisible()) return s;
-    return nullptr;
-}
-
-class HuesmithStart : public ::testing::Test {
+class HuesmithStart : public common::testing::Tool_Start_Test<huesmith::Tonalario> {
 protected:
-    HuesmithStart() {
-        env.install_languages();
-        palette::palette_table().clear_all();
-    }
-    ~HuesmithStart() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<common::Tool_Splash*>(w) || qobject_cast<huesmith::Tonalario*>(w))
-                delete w;
-        platform::program::release_single_instance(huesmith::Executable);
-        palette::palette_table().clear_all();
-        common::set_program_name(QString());
-    }
-
-    QString shipped(int number) const {
-        common::Idioma idioma;
-        idioma.Inicia(255);
-        return idioma.Lee(number);
-    }
-
-    Test_Environment env;
+    HuesmithStart()
+        : Tool_Start_Test(huesmith::Executable, [] { palette::palette_table().clear_all(); }) {}
 };
 
 } // namespace

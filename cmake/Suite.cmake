@@ -30,3 +30,34 @@ function(suite_add_bench name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
+
+# suite_add_program(<program> CORE <library> TEST <test executable> LIBS <targets...>)
+# A program's folder, its files picked up by name: <name>.cpp/.h for its windows and the logic
+# beside them, built into the static library CORE; <name>_test.cpp for its tests, one test
+# executable; main.cpp for the program's entry. A folder without sources adds nothing, one
+# without main.cpp no program. The tests depend on the program, as its process tests start it.
+function(suite_add_program program)
+    cmake_parse_arguments(ARG "" "CORE;TEST" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    list(REMOVE_ITEM sources ${tests} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    if(NOT sources)
+        return()
+    endif()
+
+    add_library(${ARG_CORE} STATIC ${sources})
+    target_include_directories(${ARG_CORE} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${ARG_CORE} PUBLIC ${ARG_LIBS})
+
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+        add_executable(${program} main.cpp)
+        target_link_libraries(${program} PRIVATE ${ARG_CORE})
+    endif()
+
+    if(tests)
+        suite_add_test(${ARG_TEST} SOURCES ${tests} LIBS ${ARG_CORE})
+        if(TARGET ${program})
+            add_dependencies(${ARG_TEST} ${program})
+        endif()
+    endif()
+endfunction()

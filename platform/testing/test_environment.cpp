@@ -60,6 +60,23 @@ void Test_Environment::install_languages() const {
     }
 }
 
+void Test_Environment::install_catalogues() const {
+    const QString shipped = qEnvironmentVariable("SUITE_SHIPPED_DIR");
+    for (const QString& kind : {QStringLiteral("paletas"), QStringLiteral("tejidos")}) {
+        QDir().mkpath(folder() + kind);
+        QDirIterator it(shipped + u'/' + kind, QDir::Files);
+        if (!it.hasNext())
+            throw std::runtime_error("no shipped catalogues: build shipped_catalogues");
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = folder() + kind + u'/' + QFileInfo(source).fileName();
+            QFile::remove(target);
+            if (!QFile::copy(source, target)) throw std::runtime_error("cannot copy a catalogue");
+            QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+}
+
 void write_file(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);

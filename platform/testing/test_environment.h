@@ -26,6 +26,10 @@ public:
 
     // Copies the language files the build ships (bin/doruva) into this program folder.
     void install_languages() const;
+    // Copies the colour cards and fabrics the suite ships, as the build made them, into this
+    // program folder's "paletas" and "tejidos". A test that calls it depends on the build target
+    // shipped_catalogues.
+    void install_catalogues() const;
 
     Scripted_Dialogs dialogs;
 

@@ -262,6 +262,25 @@ TEST_F(AddCol_Test, Adds_A_Card_Colour_Once_And_Not_To_A_Full_Palette) {
     EXPECT_EQ(env.dialogs.messages[1].title, text(203));
 }
 
+TEST_F(AddCol_Test, Lists_The_Shipped_Card_And_Adds_Its_Colours) {
+    env.install_catalogues();
+    auto dialog = open(false);
+    ASSERT_EQ(dialog->card_list()->count(), 1);
+    choose_line(*dialog, QStringLiteral("DMC"));
+    EXPECT_EQ(dialog->Current_Card(), QStringLiteral("DMC"));
+    EXPECT_EQ(dialog->card_label()->text(), QStringLiteral("DMC (454)."));
+    EXPECT_EQ(shown_swatches(*dialog), common::Card_Swatch_Page::Swatch_Count);
+
+    double_click_swatch(*dialog, 0);
+    EXPECT_EQ(paletero.Numero_Colores(), 1);
+    EXPECT_EQ(paletero.Pal_Codigo(1), QStringLiteral("150"));
+    EXPECT_EQ(paletero.Pal_Nombre(1), QStringLiteral("DUSTY ROSE ULT VY DK"));
+    EXPECT_EQ(paletero.Pal_Marca(1), QStringLiteral("DMC"));
+    EXPECT_EQ(QColor(paletero.Pal_Rojo(1), paletero.Pal_Verde(1), paletero.Pal_Azul(1)),
+              QColor(171, 2, 73));
+    EXPECT_TRUE(env.dialogs.messages.empty());
+}
+
 class AddCol_Replace : public AddCol_Test {
 protected:
     AddCol_Replace() {

@@ -156,6 +156,25 @@ TEST_F(NewDesignTest, UnknownStoredFabricSelectsNothingAndDisablesEverything) {
         EXPECT_FALSE(text(n).startsWith(QStringLiteral("##"))) << n;
 }
 
+TEST_F(NewDesignTest, ListsTheShippedFabricsAndSizesTheDesignOnOne) {
+    env.install_catalogues();
+    auto dialog = open();
+    ASSERT_EQ(dialog->List1->count(), 31);
+    EXPECT_EQ(dialog->List1->item(0)->text(), QStringLiteral("AIDA 11 BLACK"));
+    const QList<QListWidgetItem*> items =
+        dialog->List1->findItems(QStringLiteral("AIDA 14 WHITE"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mouseClick(dialog->List1->viewport(), Qt::LeftButton, {},
+                      dialog->List1->visualItemRect(items[0]).center());
+    EXPECT_TRUE(dialog->Aceptar->isEnabled());
+    EXPECT_EQ(dialog->Label1->text(), text(295) + QStringLiteral(" AIDA 14 WHITE"));
+    EXPECT_EQ(dialog->Label2->text(), text(296) + QStringLiteral(" Generic"));
+    EXPECT_EQ(dialog->Shape1->palette().color(QPalette::Window), QColor(255, 255, 255));
+    // 55 stitches to 10 cm: 100 stitches make 18.18 cm, 80 make 14.55 cm.
+    EXPECT_EQ(dialog->Label5->text(),
+              QStringLiteral("18,18 ") + text(288) + QStringLiteral(" 14,55 ") + text(289));
+}
+
 TEST_F(NewDesignTest, TheLaterOfTwoMatchingFabricsIsSelected) {
     fabric(QStringLiteral("a.tjk"), QStringLiteral("AIDA 14"), 14, 5);
     fabric(QStringLiteral("b.tjk"), QStringLiteral("Lino"), 12, 5);

@@ -369,6 +369,32 @@ TEST_F(Step2WindowTest, AnAutomaticConversionAcceptedHandsTheDesignToTheDesigner
     EXPECT_EQ(visible_windows(), 0);
 }
 
+TEST_F(Step2WindowTest, ConvertsToTheShippedCard) {
+    accepted(rose_and_teal());
+    env.install_catalogues();
+    Remember_Card(QStringLiteral("DMC"));
+    open();
+    click(window->Paso_Automatico);
+    EXPECT_EQ(window->Remaining_Picture, Work_Picture(6, 4));
+    ASSERT_EQ(Card_Count(), 454);
+    const int colours = window->Paletero->Numero_Colores();
+    ASSERT_GE(colours, 1);
+    // Every thread of the palette is a colour of the card, taken with its code and maker.
+    for (int slot = 1; slot <= colours; ++slot) {
+        const QString code = window->Paletero->Pal_Codigo(slot);
+        const auto& card = Card_Table();
+        int entry = 0;
+        for (int e = 1; e <= card.count(); ++e)
+            if (card.entry(e).Codigo == code) entry = e;
+        ASSERT_NE(entry, 0) << code.toStdString();
+        EXPECT_EQ(window->Paletero->Pal_Rojo(slot), card.entry(entry).R);
+        EXPECT_EQ(window->Paletero->Pal_Verde(slot), card.entry(entry).G);
+        EXPECT_EQ(window->Paletero->Pal_Azul(slot), card.entry(entry).B);
+        EXPECT_EQ(window->Paletero->Pal_Marca(slot), QStringLiteral("DMC"));
+    }
+    EXPECT_TRUE(window->B_Aceptar->isEnabled());
+}
+
 TEST_F(Step2WindowTest, UndoStepsBackAndTheRestartIsAStepItself) {
     accepted(rose_and_teal());
     card(QStringLiteral("DMC"), two_threads());

@@ -3,13 +3,14 @@
 #include "files.h"
 #include "program.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 
 namespace platform::printing {
 
@@ -39,10 +40,16 @@ public:
 
     Qt_Printer() : printer_(QPrinter::HighResolution), name_(Pdf_Printer_Name), pdf_(true) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setResolution(600);
+        printer_.setResolution(Pdf_Dots_Per_Inch);
         printer_.setPageSize(QPageSize(QPageSize::A4));
         printer_.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     }
+    ~Qt_Printer() override {
+        // The painter must let go of the PDF writer before the writer goes.
+        if (painter_.isActive()) painter_.end();
+    }
+    Qt_Printer(const Qt_Printer&) = delete;
+    Qt_Printer& operator=(const Qt_Printer&) = delete;
 
     QString device_name() const override { return name_; }
     int orientation() const override {
@@ -59,45 +66,64 @@ public:
     }
     double dots_per_mm() const override { return printer_.resolution() / 25.4; }
     void set_document_name(const QString& name) override {
+        if (painter_.isActive()) return;
         document_name_ = name;
-        if (!painter_.isActive()) printer_.setDocName(name);
+        printer_.setDocName(name);
     }
     bool document_open() const override { return painter_.isActive(); }
+    QString document_file() const override {
+        return pdf_ ? pdf_folder() + file_name_part(document_name_) + QStringLiteral(".pdf")
+                    : QString();
+    }
 
     QPainter* page() override {
         if (painter_.isActive()) return &painter_;
-        if (pdf_) {
-            // The PDF goes to a temporary file first and replaces the named file only when it is
-            // complete, so a failed print never destroys an earlier one.
-            if (!temporary_.isValid()) return nullptr;
-            printer_.setOutputFileName(temporary_.filePath(QStringLiteral("page.pdf")));
-        }
-        if (!painter_.begin(&printer_)) return nullptr;
-        return &painter_;
+        if (!pdf_) return painter_.begin(&printer_) ? &painter_ : nullptr;
+        // The PDF is made in memory and written to its file in one checked save when it is
+        // complete: Qt's PDF writer does not report a failed write, so a document it wrote to a
+        // file on a full disk would come out cut without a word, and an earlier file of the same
+        // name would be lost.
+        pdf_bytes_.clear();
+        pdf_buffer_ = std::make_unique<QBuffer>(&pdf_bytes_);
+        pdf_buffer_->open(QIODevice::WriteOnly);
+        pdf_writer_ = std::make_unique<QPdfWriter>(pdf_buffer_.get());
+        pdf_writer_->setResolution(printer_.resolution());
+        pdf_writer_->setPageLayout(printer_.pageLayout());
+        pdf_writer_->setTitle(document_name_);
+        pdf_writer_->setCreator(QStringLiteral("Corvesta"));
+        if (painter_.begin(pdf_writer_.get())) return &painter_;
+        discard_pdf();
+        return nullptr;
     }
 
     bool end_document() override {
         if (!painter_.isActive()) return true;
-        bool ok = painter_.end();
-        if (pdf_) {
-            const QString written = printer_.outputFileName();
-            const auto bytes = files::read_all(written);
-            ok = ok && bytes &&
-                 files::save_atomic(pdf_folder() + file_name_part(document_name_) +
-                                        QStringLiteral(".pdf"),
-                                    *bytes) == 0;
-            files::remove(written);
-        }
-        return ok;
+        const bool ended = painter_.end();
+        if (!pdf_) return ended;
+        pdf_writer_.reset();
+        pdf_buffer_.reset();
+        const bool saved = ended && files::save_atomic(document_file(), pdf_bytes_) == 0;
+        discard_pdf();
+        return saved;
     }
 
 private:
+    static constexpr int Pdf_Dots_Per_Inch = 600;
+
+    void discard_pdf() {
+        pdf_writer_.reset();
+        pdf_buffer_.reset();
+        pdf_bytes_ = QByteArray();
+    }
+
     QPrinter printer_;
     QPainter painter_;
     QString name_;
     QString document_name_;
     bool pdf_ = false;
-    QTemporaryDir temporary_;
+    QByteArray pdf_bytes_;
+    std::unique_ptr<QBuffer> pdf_buffer_;
+    std::unique_ptr<QPdfWriter> pdf_writer_;
 };
 
 class System_Printers : public Printer_List {

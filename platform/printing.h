@@ -47,6 +47,9 @@ public:
     // Ends the open document, which sends it to the printer (or its file). False when that
     // failed; true also when no document was open.
     virtual bool end_document() = 0;
+    // The file the open (or next) document is written to; empty for a printer that prints on
+    // paper.
+    virtual QString document_file() const { return {}; }
 };
 
 // The seam over the installed printers: the program uses the system's list, tests install a

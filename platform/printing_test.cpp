@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/testing/test_environment.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace printing = platform::printing;
@@ -54,6 +55,7 @@ TEST(SystemPrinters, ThePdfPrinterWritesEachDocumentToAFileNamedAfterIt) {
 
     EXPECT_TRUE(pdf.end_document()); // nothing open
     pdf.set_document_name(QStringLiteral("1rosa/roja.cvd"));
+    EXPECT_EQ(pdf.document_file(), env.path(QStringLiteral("out/1rosa_roja.cvd.pdf")));
     QPainter* painter = pdf.page();
     ASSERT_NE(painter, nullptr);
     EXPECT_EQ(pdf.page(), painter);
@@ -72,6 +74,9 @@ TEST(SystemPrinters, ThePdfPrinterWritesEachDocumentToAFileNamedAfterIt) {
     EXPECT_FALSE(pdf.end_document());
     platform::files::fail_saves_with(0);
     EXPECT_EQ(platform::files::read_all(env.path(QStringLiteral("out/1rosa_roja.cvd.pdf"))), bytes);
+    EXPECT_EQ(QDir(env.path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("1rosa_roja.cvd.pdf")})
+        << "nothing is left beside it";
     printing::set_pdf_folder(QString());
 }
 

@@ -64,7 +64,7 @@ void draw_thick_grid(Page_Surface& s, const QString& font, int step, const Cover
 
 } // namespace
 
-void Print_Cover_Page(Render_Context& context, bool Print_Flag) {
+bool Print_Cover_Page(Render_Context& context, bool Print_Flag) {
     const QString font = settings::text(settings::Font_Pags);
     const double stitch_line = std::clamp(settings::real(settings::Linea_Lieal), 1.0, 100.0);
     const int step = settings::bounded(settings::Linea_Paso);
@@ -111,11 +111,11 @@ void Print_Cover_Page(Render_Context& context, bool Print_Flag) {
     }
 
     draw_thick_grid(sheet, font, step, g);
-    if (paper) {
-        draw_thick_grid(*paper, font, step, g);
-        paper.reset();
-        context.printer->end_document();
-    }
+    if (!Print_Flag) return true;
+    if (!paper) return false;
+    draw_thick_grid(*paper, font, step, g);
+    paper.reset();
+    return context.printer->end_document();
 }
 
 } // namespace printing

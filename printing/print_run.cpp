@@ -62,27 +62,48 @@ bool Print_Run::save_page(int number) {
     return host_.save_sheet(file_name(number)) == 0;
 }
 
+void Print_Run::saving_failed() {
+    Stop_Requested = true;
+    if (file_failed) file_failed();
+}
+
+// Sends the printed page; false when nothing reached the printer (it could not begin the page) or
+// sending it failed.
+bool Print_Run::end_printed_page() {
+    platform::printing::Printer* printer = host_.render_context().printer;
+    return printer && printer->document_open() && printer->end_document();
+}
+
+void Print_Run::printing_failed(int number) {
+    Stop_Requested = true;
+    const platform::printing::Printer* printer = host_.render_context().printer;
+    if (print_failed) print_failed(number, printer ? printer->document_file() : QString());
+}
+
 void Print_Run::print_cover() {
     if (cover_done) return;
     Render_Context& context = host_.render_context();
     if (output != Run_Output::Files) {
         const bool flag = output == Run_Output::Printer;
         if (flag) document_name(0);
-        Print_Cover_Page(context, flag);
+        const bool printed = Print_Cover_Page(context, flag);
         host_.refresh_sheet();
+        if (!printed) {
+            printing_failed(0);
+            return;
+        }
         cover_done = true;
         ticked();
         return;
     }
     host_.Inicia_Pantalla_P1_BMP();
     Print_Cover_Page(host_.render_context(), false);
-    const bool saved = save_page(0);
+    if (!save_page(0)) {
+        saving_failed();
+        return;
+    }
     cover_done = true;
     ticked();
-    if (!saved) {
-        Stop_Requested = true;
-        if (file_failed) file_failed();
-    }
 }
 
 void Print_Run::print_key_pages() {
@@ -105,8 +126,10 @@ void Print_Run::print_key_pages() {
             Print_Footer(host_.render_context(), flag, i, total());
             host_.refresh_sheet();
             step();
-            if (flag && host_.render_context().printer)
-                host_.render_context().printer->end_document();
+            if (flag && !end_printed_page()) {
+                printing_failed(i);
+                break;
+            }
             key_done[static_cast<std::size_t>(i - 1)] = true;
             ticked();
             step();
@@ -140,7 +163,10 @@ void Print_Run::print_chart_pages() {
         Print_Footer(host_.render_context(), flag, chart_page_number(j), total());
         host_.refresh_sheet();
         step();
-        if (flag && host_.render_context().printer) host_.render_context().printer->end_document();
+        if (flag && !end_printed_page()) {
+            printing_failed(chart_page_number(j));
+            break;
+        }
         chart_done[static_cast<std::size_t>(j - 1)] = true;
         ticked();
         step();
@@ -158,12 +184,11 @@ void Print_Run::save_key_pages() {
         Print_Key_Header(host_.render_context(), false);
         Print_Key_Page(host_.render_context(), false, i);
         Print_Footer(host_.render_context(), false, i, total());
-        const bool saved = save_page(i);
-        key_done[static_cast<std::size_t>(i - 1)] = true;
-        ticked();
-        if (!saved) {
-            Stop_Requested = true;
-            if (file_failed) file_failed();
+        if (save_page(i)) {
+            key_done[static_cast<std::size_t>(i - 1)] = true;
+            ticked();
+        } else {
+            saving_failed();
         }
         step();
         if (Stop_Requested) break;
@@ -178,11 +203,7 @@ void Print_Run::save_chart_pages() {
         Print_Chart_Page(host_.render_context(), false, chart_column(j), chart_row(j),
                          column_pages_, row_pages_);
         Print_Footer(host_.render_context(), false, chart_page_number(j), total());
-        const bool saved = save_page(chart_page_number(j));
-        if (!saved) {
-            Stop_Requested = true;
-            if (file_failed) file_failed();
-        }
+        if (!save_page(chart_page_number(j))) saving_failed();
         step();
         if (Stop_Requested) break;
         chart_done[static_cast<std::size_t>(j - 1)] = true;

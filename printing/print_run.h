@@ -35,8 +35,9 @@ enum class Run_Output { None, Sheet, Printer, Files };
 // The pages of one print and which of them are done: the cover (not numbered), key pages 1..n and
 // chart pages n + 1 .. n + c x r, numbered row by row. A run goes through the cover, the key pages
 // and the chart pages in that order, produces every page not yet done, marks it done, and stops
-// after the current page once a stop was requested (Esc, or a picture file that could not be
-// saved). A stopped run goes on from where it stopped at the next run.
+// after the current page once a stop was requested (Esc). A page that did not reach the printer
+// or its picture file is not marked done and stops the run at once. A stopped run goes on from
+// where it stopped at the next run.
 class Print_Run {
 public:
     explicit Print_Run(Print_Run_Host& host) : host_(host) {}
@@ -69,6 +70,9 @@ public:
     std::function<void()> ticks_changed;
     // A picture file could not be saved: the window tells the user.
     std::function<void()> file_failed;
+    // A page could not be printed: its number (0 for the cover) and, for a printer that writes
+    // files, the file it was meant for. The window tells the user.
+    std::function<void(int page, const QString& file)> print_failed;
     // Lets the window handle its events (Esc) between steps.
     std::function<void()> yield;
 
@@ -85,6 +89,9 @@ private:
     void save_key_pages();
     void save_chart_pages();
     bool save_page(int number);
+    void saving_failed();
+    bool end_printed_page();
+    void printing_failed(int number);
     void start_chart_progress();
     void end_chart_progress();
 

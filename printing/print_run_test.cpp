@@ -129,7 +129,7 @@ TEST_F(PrintRunTest, AFilePageThatCannotBeSavedStopsTheRunWithAMessage) {
     EXPECT_EQ(env.dialogs.messages[0].icon, platform::Icon::Critical);
     EXPECT_EQ(env.dialogs.messages[0].text, d.Idioma1.Lee(126));
     EXPECT_EQ(env.dialogs.messages[0].title, d.Idioma1.Lee(127));
-    EXPECT_TRUE(d.Cover->isChecked()) << "the cover is ticked before the check";
+    EXPECT_FALSE(d.Cover->isChecked()) << "a page whose picture was not saved stays clear";
     EXPECT_FALSE(d.Check1[0]->isChecked());
     EXPECT_TRUE(pictures().isEmpty());
 }

@@ -22,6 +22,13 @@ namespace printing {
 namespace {
 
 constexpr int Width = 672;
+// A page that did not reach the printer: its number, or the cover; the file a printer that writes
+// files could not write; the run's stop; the title.
+constexpr int Text_Page_Not_Printed = 370;
+constexpr int Text_Cover_Not_Printed = 371;
+constexpr int Text_File_Not_Written = 372;
+constexpr int Text_Printing_Stopped = 373;
+constexpr int Text_Not_Printed = 374;
 constexpr int Height = 486;
 // The key-page boxes span 3300 twips, the chart-page boxes 3600 x 5100 twips.
 constexpr double Key_Span = 220;
@@ -153,6 +160,20 @@ P3::P3(Print_Run_Host& host, QWidget* parent)
         platform::message_box(Idioma1.Lee(126), Idioma1.Lee(127), platform::Icon::Critical,
                               platform::Buttons::Ok, 1, this);
     };
+    run_.print_failed = [this](int page, const QString& file) {
+        platform::message_box(print_failure_text(page, file), Idioma1.Lee(Text_Not_Printed),
+                              platform::Icon::Critical, platform::Buttons::Ok, 1, this);
+    };
+}
+
+QString P3::print_failure_text(int page, const QString& file) {
+    QString text = page == 0
+                       ? Idioma1.Lee(Text_Cover_Not_Printed)
+                       : Idioma1.Lee(Text_Page_Not_Printed) + u' ' + QString::number(page) + u'.';
+    if (!file.isEmpty())
+        text += QStringLiteral("\r\n") + Idioma1.Lee(Text_File_Not_Written) +
+                QStringLiteral("\r\n") + file;
+    return text + QStringLiteral("\r\n") + Idioma1.Lee(Text_Printing_Stopped);
 }
 
 void P3::Layout_Page_Checks() {

@@ -34,6 +34,9 @@ public:
     void Check4_Click();
 
     Print_Run& run() { return run_; }
+    // What the user is told when page `page` (0: the cover) could not be printed, naming the file
+    // for a printer that writes files.
+    QString print_failure_text(int page, const QString& file);
 
     QWidget* Picture1;
     QWidget* Picture2;

@@ -151,7 +151,8 @@ void Print_Chart_Page(Render_Context& context, bool Print_Flag, int q, int r, in
 int letter_grey(int r, int g, int b);
 
 // ---- The cover page: the whole design in colour on one page; ends the printed page itself.
-void Print_Cover_Page(Render_Context& context, bool Print_Flag);
+// False when the printed page could not be begun or sent (always true without the flag).
+bool Print_Cover_Page(Render_Context& context, bool Print_Flag);
 
 // Numbers as the pages print them: whole numbers as digits, others with their decimals and the
 // user's decimal separator, never grouped.

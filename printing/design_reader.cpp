@@ -2,6 +2,7 @@
 
 #include "common/barra.h"
 #include "formats/design_file.h"
+#include "formats/design_header.h"
 #include "palette/palette_control.h"
 #include "palette/palette_table.h"
 #include "platform/event_loop.h"
@@ -32,6 +33,10 @@ int Read_Design(const QString& path, const QString& title, Print_Design& design,
         formats::read_design_header(platform::Byte_Reader(*file), formats::Design_Header_Offset);
     const std::int16_t version = formats::read_design_version(*file);
     if (version < formats::Oldest_Format_Version) return Design_Too_Old;
+    // A file that ends inside its header is cut: what is missing would read as a design of no
+    // size and no colours.
+    if (file->size() < formats::Design_Header_Offset + formats::Design_Header_Size)
+        return Design_Unreadable;
     const int result = version > formats::Designer_Format_Version ? Design_Newer : Design_Read;
     // A size no design has would ask for a grid of gigabytes.
     if (header.Width < 0 || header.Width > Largest_Design_Side || header.Height < 0 ||

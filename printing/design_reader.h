@@ -19,8 +19,9 @@ inline constexpr int Design_Read = 0;
 inline constexpr int Design_Newer = 81;
 // Older than 2000 (or too short to hold a version): refused, nothing read.
 inline constexpr int Design_Too_Old = 91;
-// Missing, unreadable or damaged (a header whose size is no design's, a stitch record outside the
-// design): nothing read. The caller ends the open attempt without a message.
+// Missing, unreadable or damaged (a file that ends inside its header, a header whose size is no
+// design's, a stitch record outside the design): nothing read. The caller ends the open attempt
+// without a message.
 inline constexpr int Design_Unreadable = -1;
 
 // Reads a design file into `design` (header with its palette rebuilt, grid, file title) and the

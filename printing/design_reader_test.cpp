@@ -2,6 +2,7 @@
 
 #include "common/barra.h"
 #include "formats/design_file.h"
+#include "formats/design_header.h"
 #include "palette/palette_control.h"
 #include "platform/files.h"
 #include "platform/testing/test_environment.h"
@@ -134,6 +135,18 @@ TEST_F(DesignReaderTest, AStitchOutsideTheDesignEndsTheReadAndKeepsTheDesignShow
         EXPECT_EQ(loaded.Grid.at(1, 3, 3), 1);
         EXPECT_EQ(loaded.Grid.at(1, 1, 1), 0);
         EXPECT_EQ(control.Numero_Colores(), 1);
+    }
+    // Nor is a file that ends inside its header, however little of it is missing.
+    const QByteArray whole = formats::encode_design_file(design(20, 15));
+    for (const qsizetype size : {qsizetype(2), qsizetype(3000),
+                                 formats::Design_Header_Offset + formats::Design_Header_Size - 1}) {
+        const QString path = env.path(QStringLiteral("trabajos/cut.cvd"));
+        platform::testing::write_file(path, whole.left(size));
+        EXPECT_EQ(read(path), printing::Design_Unreadable) << size;
+        EXPECT_EQ(loaded.Design_File_Title, QStringLiteral("good.cvd")) << size;
+        EXPECT_EQ(loaded.Current_Header.Width, 20) << size;
+        EXPECT_EQ(loaded.Grid.at(1, 3, 3), 1) << size;
+        EXPECT_EQ(control.Numero_Colores(), 1) << size;
     }
     // A file claiming a size no design has is not read either.
     formats::Design_File huge = design(20, 15);

@@ -123,9 +123,26 @@ TEST_F(OpenDesignTest, OldFilesAreRefusedNewerOnesReadAfterAWarning) {
     EXPECT_TRUE(d.Aceptar->isEnabled());
     EXPECT_EQ(printing::open_design().Current_Header.Width, 30);
     EXPECT_EQ(printing::open_design().Design_File_Title, QStringLiteral("new.cvd"));
-    // A file that cannot be read ends the attempt without a word.
+    // A file that cannot be read ends the attempt without a word; so does one cut inside its
+    // header, and the design read before stays open, shown and acceptable.
     env.dialogs.files.push_back(env.path(QStringLiteral("trabajos/none.cvd")));
     d.Command2_Click();
     EXPECT_EQ(env.dialogs.messages.size(), 3u);
     EXPECT_TRUE(d.Aceptar->isEnabled());
+    const QImage shown = d.thumbnail();
+    for (const int size : {2, 3000}) {
+        const QString cut = write_design(QStringLiteral("cut.cvd"), 60, 60);
+        platform::testing::write_file(cut, platform::files::read_all(cut)->left(size));
+        env.dialogs.files.push_back(cut);
+        d.Command2_Click();
+        EXPECT_EQ(env.dialogs.messages.size(), 3u) << size;
+        EXPECT_TRUE(d.Barra->Caption().isEmpty()) << size;
+        EXPECT_EQ(d.thumbnail(), shown) << size;
+        EXPECT_EQ(d.Paletero->Numero_Colores(), 2) << size;
+        EXPECT_EQ(printing::open_design().Current_Header.Width, 30) << size;
+        EXPECT_EQ(printing::open_design().Design_File_Title, QStringLiteral("new.cvd")) << size;
+    }
+    d.Aceptar->click();
+    EXPECT_EQ(printing::open_design().Current_Header.Width, 30);
+    EXPECT_EQ(printing::open_design().Current_Header.Colour_Count, 2);
 }

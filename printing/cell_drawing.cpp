@@ -65,16 +65,17 @@ void draw_stitch_colour(Page_Surface& s, int kind, double x, double y, double si
     }
 }
 
-void draw_stitch_picture(Page_Surface& s, int kind, double x, double y, double size, int symbol) {
+void draw_stitch_picture(Page_Surface& s, int kind, double x, double y, double size, int symbol,
+                         int grey) {
     if (symbol < 1 || symbol > Symbol_Count) return;
     if (kind == 1) {
-        s.Paint_Picture(Picture::symbol(symbol), x + 0.075 * size, y + 0.075 * size, 0.85 * size,
-                        0.85 * size);
+        s.Paint_Picture(Picture::symbol(symbol, grey), x + 0.075 * size, y + 0.075 * size,
+                        0.85 * size, 0.85 * size);
         return;
     }
     if (kind < 2 || kind > 5) return;
     const QPointF q = quarter(kind, x, y, size);
-    s.Paint_Picture(Picture::symbol(symbol), q.x() + 0.0375 * size, q.y() + 0.0375 * size,
+    s.Paint_Picture(Picture::symbol(symbol, grey), q.x() + 0.0375 * size, q.y() + 0.0375 * size,
                     0.425 * size, 0.425 * size);
 }
 

@@ -82,9 +82,10 @@ void draw_cell(Page_Surface& s, const Render_Context& context, const Chart_Setti
             draw_stitch_colour(s, kind, x, y, cell, colour);
             break;
         case 1:
+            // On a colour square the symbol, picture or letter, is white on dark threads.
             draw_stitch_colour(s, kind, x, y, cell, colour);
             if (cs.juego == 0)
-                draw_stitch_picture(s, kind, x, y, cell, symbol);
+                draw_stitch_picture(s, kind, x, y, cell, symbol, letter_grey(c.R, c.G, c.B));
             else if (cs.juego == 1)
                 draw_stitch_letter(s, kind, x, y, cell, symbol, letter_grey(c.R, c.G, c.B));
             break;

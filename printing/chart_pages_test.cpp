@@ -154,7 +154,7 @@ TEST_F(ChartPagesTest, TheSquareStyleChoosesColourSymbolOrBoth) {
         bool black_symbol;
     };
     for (const Case& c :
-         {Case{"0", "0", true, false}, Case{"1", "0", true, true}, Case{"2", "0", false, true},
+         {Case{"0", "0", true, false}, Case{"1", "0", true, false}, Case{"2", "0", false, true},
           Case{"2", "1", false, true}, Case{"1", "1", true, false}, Case{"7", "0", false, false}}) {
         clear_sheet();
         set(settings::Cuadro, QString::fromLatin1(c.cuadro));
@@ -165,12 +165,65 @@ TEST_F(ChartPagesTest, TheSquareStyleChoosesColourSymbolOrBoth) {
         EXPECT_EQ(count(sheet, Black, red_cell) > 0, c.black_symbol);
         EXPECT_GT(count(sheet, Blue), 0) << "stitch lines whatever the style";
     }
-    // Cuadro 1 with letters: white letters on the dark red? R + G + B = 255: white.
-    clear_sheet();
+    // Cuadro 1: symbols, letters or pictures, are white on the dark red (R + G + B = 255).
+    for (const char* juego : {"0", "1"}) {
+        clear_sheet();
+        set(settings::Cuadro, QStringLiteral("1"));
+        set(settings::Juego, QString::fromLatin1(juego));
+        printing::Print_Chart_Page(context, false, 1, 1, 1, 1);
+        EXPECT_GT(count(sheet, White, red_cell), 0) << "Juego " << juego;
+    }
+}
+
+TEST_F(ChartPagesTest, PictureSymbolsOnColourSquaresAreWhiteOnDarkThreads) {
+    make_design(20, 20);
+    formats::Design_Header& h = design.Current_Header;
+    const struct {
+        QRgb thread;
+        int picture;
+        int kind;
+    } slots[] = {
+        {qRgb(10, 10, 10), 1, 1},    // a solid disc on a very dark thread
+        {qRgb(250, 240, 200), 1, 1}, // the same on a light one
+        {qRgb(100, 99, 99), 43, 1},  // a disc with a punched dot; R + G + B = 298
+        {qRgb(10, 10, 10), 1, 4},    // a lower-right half cell
+    };
+    printing::Symbol_Table table = printing::Read_Symbol_Table();
+    for (int s = 1; s <= 4; ++s) {
+        const auto& c = slots[s - 1];
+        h.Colours[static_cast<std::size_t>(s)].R = static_cast<std::uint8_t>(qRed(c.thread));
+        h.Colours[static_cast<std::size_t>(s)].G = static_cast<std::uint8_t>(qGreen(c.thread));
+        h.Colours[static_cast<std::size_t>(s)].B = static_cast<std::uint8_t>(qBlue(c.thread));
+        h.Colours[static_cast<std::size_t>(s)].Color =
+            formats::palette_color(qRed(c.thread), qGreen(c.thread), qBlue(c.thread));
+        table.set_Picture_Number(s, static_cast<std::uint8_t>(c.picture));
+        design.Grid.set(c.kind, 2 * s, 3, static_cast<std::uint8_t>(s));
+    }
+    printing::Write_Symbol_Table(table);
     set(settings::Cuadro, QStringLiteral("1"));
-    set(settings::Juego, QStringLiteral("1"));
-    printing::Print_Chart_Page(context, false, 1, 1, 1, 1);
-    EXPECT_GT(count(sheet, White, red_cell), 0);
+    set(settings::Juego, QStringLiteral("0"));
+    printing::Print_Chart_Page(context, true, 1, 1, 1, 1);
+    const double cell = 9.5, x0 = 6, y0 = (287 - (20 * cell + 20)) / 2 + 10;
+    // A point of cell (column, 3) in fractions of the cell.
+    const auto point = [&](int column, double fx, double fy) {
+        return QPointF(x0 + (column + fx) * cell, y0 + (3 + fy) * cell);
+    };
+    const struct {
+        const char* what;
+        QPointF where;
+        QRgb expected;
+    } probes[] = {
+        {"disc on the dark thread", point(2, 0.5, 0.5), White},
+        {"the dark thread around it", point(2, 0.04, 0.04), qRgb(10, 10, 10)},
+        {"disc on the light thread", point(4, 0.5, 0.5), Black},
+        {"ring of the punched disc", point(6, 0.5, 0.25), White},
+        {"its punched dot", point(6, 0.5, 0.53), Black},
+        {"half-cell disc in its quarter", point(8, 0.75, 0.75), White},
+    };
+    for (const auto& p : probes) {
+        EXPECT_EQ(sheet_at(p.where.x(), p.where.y()), p.expected) << p.what << " on the sheet";
+        EXPECT_EQ(at(paper(), p.where.x(), p.where.y()), p.expected) << p.what << " on paper";
+    }
 }
 
 TEST_F(ChartPagesTest, TheCoverDrawsTheWholeDesignWithThickLinesOnly) {

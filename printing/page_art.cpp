@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 
 namespace printing {
@@ -112,8 +113,9 @@ const QPainterPath& shape_path(int shape) {
 }
 
 // Symbol n: shape (n - 1) mod 14 in style (n - 1) div 14, so the first fourteen colours get the
-// plainest symbols, solid shapes.
-void draw_symbol(QPainter& p, int n, const QRectF& box) {
+// plainest symbols, solid shapes. Drawn in the grey level `grey`; the dot that some styles punch
+// out of a solid shape takes the opposite grey, so it shows on dark and light threads alike.
+void draw_symbol(QPainter& p, int n, const QRectF& box, int grey) {
     if (n < 1 || n > Symbol_Count) return;
     const int shape = (n - 1) % Shape_Count;
     const int style = (n - 1) / Shape_Count;
@@ -122,7 +124,9 @@ void draw_symbol(QPainter& p, int n, const QRectF& box) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.translate(box.topLeft());
     p.scale(box.width(), box.height());
-    const QColor ink(0, 0, 0);
+    grey = std::clamp(grey, 0, 255);
+    const QColor ink(grey, grey, grey);
+    const QColor punched(255 - grey, 255 - grey, 255 - grey);
     const QPen outline(ink, 0.085, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     auto stroke = [&] {
         p.setPen(outline);
@@ -156,7 +160,7 @@ void draw_symbol(QPainter& p, int n, const QRectF& box) {
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
         p.drawPath(path);
-        p.setBrush(Qt::white);
+        p.setBrush(punched);
         p.drawEllipse(QPointF(0.5, 0.53), 0.12, 0.12);
         break;
     case 4:
@@ -340,7 +344,7 @@ void draw_picture(QPainter& painter, const Picture& picture, const QRectF& box) 
     case Picture::Kind::None:
         return;
     case Picture::Kind::Symbol:
-        draw_symbol(painter, picture.index, box);
+        draw_symbol(painter, picture.index, box, picture.grey);
         return;
     case Picture::Kind::Footer_Ornament:
         draw_footer_ornament(painter, picture.index, box);

@@ -19,9 +19,11 @@ struct Picture {
                    // bottom-right, bottom-left)
     int set = 0;   // corner set 0..4
     QImage image;
+    // A symbol's ink, a grey level: 0 black, as on white paper; 255 white, for dark thread colours.
+    int grey = 0;
 
-    // caracter(n)
-    static Picture symbol(int n) { return {Kind::Symbol, n, 0, {}}; }
+    // caracter(n), in black or in the grey level `ink`
+    static Picture symbol(int n, int ink = 0) { return {Kind::Symbol, n, 0, {}, ink}; }
     // orla(i)
     static Picture footer_ornament(int i) { return {Kind::Footer_Ornament, i, 0, {}}; }
     // Esquina1 .. Esquina4 (corner), element `set`

@@ -43,18 +43,19 @@ const Metrics& metrics_of(const QFont& font, const QPaintDevice* device) {
 // symbols at one size thousands of times.
 struct Symbol_Key {
     int symbol;
+    int grey;
     int width;
     int height;
     bool operator==(const Symbol_Key&) const = default;
 };
 
 size_t qHash(const Symbol_Key& key, size_t seed = 0) {
-    return qHashMulti(seed, key.symbol, key.width, key.height);
+    return qHashMulti(seed, key.symbol, key.grey, key.width, key.height);
 }
 
-const QImage& symbol_image(int symbol, int width, int height) {
+const QImage& symbol_image(int symbol, int grey, int width, int height) {
     static QHash<Symbol_Key, QImage> cache;
-    const Symbol_Key key{symbol, width, height};
+    const Symbol_Key key{symbol, grey, width, height};
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
     if (cache.size() > 2048) cache.clear();
@@ -62,7 +63,7 @@ const QImage& symbol_image(int symbol, int width, int height) {
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
-        draw_picture(p, Picture::symbol(symbol), QRectF(0, 0, width, height));
+        draw_picture(p, Picture::symbol(symbol, grey), QRectF(0, 0, width, height));
     }
     return *cache.insert(key, std::move(image));
 }
@@ -168,7 +169,7 @@ void Page_Surface::Paint_Picture(const Picture& picture, double x, double y, dou
         if (w <= Largest_Cached_Symbol && h <= Largest_Cached_Symbol) {
             painter_.drawImage(
                 QPoint(static_cast<int>(std::round(a.x())), static_cast<int>(std::round(a.y()))),
-                symbol_image(picture.index, w, h));
+                symbol_image(picture.index, picture.grey, w, h));
             return;
         }
     }

@@ -124,7 +124,9 @@ void Draw_Cell_Forward_Diagonal(Render_Context&, bool Print_Flag, double Cell_X,
 
 // The same on one surface, by stitch kind (1..5 for the three modes, 6..9 for lines).
 void draw_stitch_colour(Page_Surface& s, int kind, double x, double y, double size, QRgb colour);
-void draw_stitch_picture(Page_Surface& s, int kind, double x, double y, double size, int symbol);
+// A picture symbol in black, or in the grey level `grey` (white on dark colour squares).
+void draw_stitch_picture(Page_Surface& s, int kind, double x, double y, double size, int symbol,
+                         int grey = 0);
 void draw_stitch_letter(Page_Surface& s, int kind, double x, double y, double size, int code,
                         int grey);
 void draw_stitch_line(Page_Surface& s, int kind, double x, double y, double size, QRgb colour,
@@ -147,7 +149,7 @@ inline constexpr int Most_Row_Pages = 100;
 inline constexpr int Most_Column_Pages = 10;
 // Chart page (q, r) of c x n pages.
 void Print_Chart_Page(Render_Context& context, bool Print_Flag, int q, int r, int c, int n);
-// The grey level of a letter on a colour square: white on dark colours.
+// The grey level of a letter or picture symbol on a colour square: white on dark colours.
 int letter_grey(int r, int g, int b);
 
 // ---- The cover page: the whole design in colour on one page; ends the printed page itself.

@@ -5,6 +5,7 @@
 #include "platform/rounding.h"
 #include "printing/page_art.h"
 #include "printing/print_settings.h"
+#include "printing/renderer.h"
 #include "printing/window_support.h"
 
 #include <QButtonGroup>
@@ -42,14 +43,16 @@ QImage Draw_Square_Sample(int style) {
     for (int i = 0; i <= 4; ++i) {
         for (int j = 0; j <= 4; ++j) {
             const QRect square(51 * i, 51 * j, 51, 51);
+            int ink = 0;
             if (style != 2) {
                 const int r = random_byte(), g = random_byte(), b = random_byte();
                 p.fillRect(square, QColor(r, g, b));
+                ink = letter_grey(r, g, b);
             }
             if (style != 0) {
                 const int n = static_cast<int>(platform::round_half_even(
                     120 * QRandomGenerator::global()->generateDouble() + 1));
-                draw_picture(p, Picture::symbol(n), QRectF(square));
+                draw_picture(p, Picture::symbol(n, ink), QRectF(square));
             }
         }
     }

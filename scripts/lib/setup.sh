@@ -6,6 +6,7 @@ SUITE_PACKAGES=(
     qt6-base-dev qt6-image-formats-plugins qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation clang-format shared-mime-info desktop-file-utils
+    poppler-utils
 )
 
 suite_install_packages() {

@@ -4,6 +4,8 @@
 #include "printing/render_test_support.h"
 #include "printing/symbol_table.h"
 
+#include <functional>
+
 using printing::Page_Surface;
 using printing::testing::Render_Test;
 namespace settings = printing::settings;
@@ -224,6 +226,69 @@ TEST_F(ChartPagesTest, PictureSymbolsOnColourSquaresAreWhiteOnDarkThreads) {
         EXPECT_EQ(sheet_at(p.where.x(), p.where.y()), p.expected) << p.what << " on the sheet";
         EXPECT_EQ(at(paper(), p.where.x(), p.where.y()), p.expected) << p.what << " on paper";
     }
+}
+
+// Lines along rows and columns are laid as filled rectangles on pictures: every page comes out
+// pixel for pixel as with every line stroked.
+TEST_F(ChartPagesTest, PagesWithFilledStraightLinesEqualPagesWithStrokedLines) {
+    make_design(95, 73);
+    for (int x = 0; x < 95; ++x) {
+        for (int y = 0; y < 73; ++y) {
+            const auto slot = static_cast<std::uint8_t>(1 + (x + y) % 2);
+            switch ((x * 7 + y * 3) % 5) {
+            case 0:
+                design.Grid.set(1, x, y, slot);
+                break;
+            case 1:
+                design.Grid.set(2, x, y, slot);
+                design.Grid.set(5, x, y, 3 - slot);
+                break;
+            case 2:
+                design.Grid.set(6 + (x + y) % 4, x, y, slot);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    design.Current_Header.Colour_Count = 2;
+    design.PictureKK = QImage(30, 30, QImage::Format_RGB32);
+    design.PictureKK.fill(qRgb(200, 220, 0));
+    set(settings::Linea_Fina, QStringLiteral("1"));
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+    } pages[] = {
+        {"a chart page of a split", [&] { printing::Print_Chart_Page(context, true, 2, 3, 3, 4); }},
+        {"a chart page in colour and symbols",
+         [&] {
+             set(settings::Cuadro, QStringLiteral("1"));
+             printing::Print_Chart_Page(context, true, 1, 1, 1, 1);
+             set(settings::Cuadro, QStringLiteral("2"));
+         }},
+        {"the cover", [&] { printing::Print_Cover_Page(context, false); }},
+        {"a key page",
+         [&] {
+             printing::Print_Key_Header(context, true);
+             printing::Print_Key_Page(context, true, 1);
+             printing::Print_Footer(context, true, 1, 5);
+         }},
+    };
+    for (const auto& page : pages) {
+        QImage drawn[2], printed[2];
+        for (const bool fill : {false, true}) {
+            printing::set_fill_straight_lines(fill);
+            clear_sheet();
+            page.draw();
+            drawn[fill] = sheet;
+            printed[fill] = printer->open_page();
+            printer->end_document();
+        }
+        EXPECT_TRUE(drawn[0] == drawn[1]) << page.what << " on the sheet";
+        EXPECT_TRUE(printed[0] == printed[1]) << page.what << " on paper";
+        EXPECT_GT(count(sheet, Black), 0) << page.what;
+    }
+    printing::set_fill_straight_lines(true);
 }
 
 TEST_F(ChartPagesTest, TheCoverDrawsTheWholeDesignWithThickLinesOnly) {

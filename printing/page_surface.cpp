@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <cmath>
 
 namespace printing {
@@ -70,7 +71,16 @@ const QImage& symbol_image(int symbol, int grey, int width, int height) {
 
 constexpr int Largest_Cached_Symbol = 160;
 
+bool& fill_straight_lines() {
+    static bool fill = true;
+    return fill;
+}
+
 } // namespace
+
+void set_fill_straight_lines(bool fill) {
+    fill_straight_lines() = fill;
+}
 
 double line_height_px(const QFont& font, const QPaintDevice* device) {
     return metrics_of(font, device).line_height;
@@ -129,14 +139,32 @@ void Page_Surface::Print_At(double x, double y, const QString& text) {
     state_.CurrentX = x + TextWidth(text);
 }
 
+bool Page_Surface::fills_straight_lines() const {
+    const QPaintEngine* engine = painter_.paintEngine();
+    return fill_straight_lines() && engine && engine->type() == QPaintEngine::Raster &&
+           painter_.transform().type() == QTransform::TxNone;
+}
+
 void Page_Surface::Line(double x1, double y1, double x2, double y2, QRgb colour) {
     const int width = std::max(1, state_.DrawWidth);
-    painter_.setPen(QPen(QColor::fromRgb(colour), width, Qt::SolidLine,
-                         width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
     const QPointF a = to_device(x1, y1);
     const QPointF b = to_device(x2, y2);
-    painter_.drawLine(QPointF(std::round(a.x()), std::round(a.y())),
-                      QPointF(std::round(b.x()), std::round(b.y())));
+    const QPointF from(std::round(a.x()), std::round(a.y()));
+    const QPointF to(std::round(b.x()), std::round(b.y()));
+    if (width == 1 && (from.x() == to.x() || from.y() == to.y()) && fills_straight_lines()) {
+        // Without antialiasing, a square-capped line one pixel wide from one whole-pixel point to
+        // another covers the pixels from one end to the other, both ends included.
+        const int left = static_cast<int>(std::min(from.x(), to.x()));
+        const int right = static_cast<int>(std::max(from.x(), to.x()));
+        const int top = static_cast<int>(std::min(from.y(), to.y()));
+        const int bottom = static_cast<int>(std::max(from.y(), to.y()));
+        painter_.fillRect(QRect(left, top, right - left + 1, bottom - top + 1),
+                          QColor::fromRgb(colour));
+        return;
+    }
+    painter_.setPen(QPen(QColor::fromRgb(colour), width, Qt::SolidLine,
+                         width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+    painter_.drawLine(from, to);
 }
 
 void Page_Surface::Box(double x1, double y1, double x2, double y2, QRgb colour) {

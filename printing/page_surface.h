@@ -76,6 +76,8 @@ public:
     QPointF to_device(double x, double y) const { return {x * dots_x_, y * dots_y_}; }
 
 private:
+    bool fills_straight_lines() const;
+
     Kind kind_;
     std::optional<QPainter> own_painter_;
     QPainter& painter_;
@@ -89,5 +91,12 @@ private:
 // The line height in device pixels of `font` on `device`, cached: the page routines ask for the
 // same few fonts many times.
 double line_height_px(const QFont& font, const QPaintDevice* device);
+
+// On pictures (the preview sheet), a line one pixel wide along a row or a column is laid as the
+// filled rectangle of exactly the pixels the stroked line covers: the same picture, laid several
+// times faster, which counts for the hundreds of grid lines of a chart page. Printers always get
+// stroked lines. Switched off, every line is stroked: the reference the pictures are measured
+// and compared against.
+void set_fill_straight_lines(bool fill);
 
 } // namespace printing

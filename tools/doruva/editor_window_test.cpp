@@ -130,16 +130,17 @@ TEST_F(EditorWindow, OpensInTheCurrentLanguageWithItsFilesAndNothingChosen) {
 }
 
 TEST_F(EditorWindow, ALanguageButtonListsTheFilesOfThatLanguageOnly) {
-    for (const char* name : {"Corvinda.3", "Matizero.3", "Corvinda.11", "Corvinda.33.txt"})
+    // Language 4 is one the suite ships no texts for.
+    for (const char* name : {"Corvinda.4", "Matizero.4", "Corvinda.11", "Corvinda.44.txt"})
         platform::testing::write_file(env.path(QStringLiteral("doruva/") + QLatin1String(name)),
                                       QByteArray(128 * 11, '\0'));
     doruva::Doruva window;
     window.show();
-    QTest::mouseClick(window.Option1[3], Qt::LeftButton);
-    EXPECT_EQ(window.Edit_Language, 3);
-    EXPECT_EQ(pressed(window), std::vector<int>{3});
+    QTest::mouseClick(window.Option1[4], Qt::LeftButton);
+    EXPECT_EQ(window.Edit_Language, 4);
+    EXPECT_EQ(pressed(window), std::vector<int>{4});
     EXPECT_EQ(items(window.File1),
-              (QStringList{QStringLiteral("Corvinda.3"), QStringLiteral("Matizero.3")}));
+              (QStringList{QStringLiteral("Corvinda.4"), QStringLiteral("Matizero.4")}));
     QTest::mouseClick(window.Option1[11], Qt::LeftButton);
     EXPECT_EQ(items(window.File1), QStringList{QStringLiteral("Corvinda.11")});
     QTest::mouseClick(window.Option1[1], Qt::LeftButton);

@@ -1,0 +1,3 @@
+suite_add_bench(print_pages_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/print_pages_bench.cpp
+    LIBS rudavevi_core)

@@ -5,6 +5,7 @@
 #include "platform/call_error.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
+#include "platform/testing/full_device.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ using namespace cards;
 using formats::Card_Record_Size;
 using formats::encode_card_record;
 using platform::Answer;
+using platform::testing::Device_Limit;
+using platform::testing::Full_Device;
 using platform::testing::Test_Environment;
 using platform::testing::write_file;
 
@@ -375,6 +378,32 @@ TEST_F(Cards, AFailedSaveKeepsTheFileAndTheChanges) {
     QDir(Card_Folder()).removeRecursively();
     EXPECT_EQ(Save_Card(state, false, text).outcome, Card_Outcome::Failed);
 }
+
+class CardsFullDevice : public Cards, public ::testing::WithParamInterface<Device_Limit> {};
+
+TEST_P(CardsFullDevice, AFailedSaveIsReportedAndKeepsTheFile) {
+    Full_Device device(GetParam(), Card_Folder());
+    if (!device.unavailable().isEmpty()) GTEST_SKIP() << device.unavailable().toStdString();
+    put_card(QStringLiteral("Dmc.cck"), card_bytes(3));
+    Card_State state;
+    state.Current_Card = state.Selected_Card = QStringLiteral("Dmc");
+    state.table = table_of({QStringLiteral("5"), QStringLiteral("6")});
+    state.Card_Changed = true;
+    const int report = device.save_when_full([&] {
+        const Card_Result result = Save_Card(state, false, text);
+        return result.outcome == Card_Outcome::Failed ? result.error : 0;
+    });
+    EXPECT_EQ(report, device.error_number());
+    if (GetParam() == Device_Limit::Full_Tmpfs) { // the save ran here, not in a child
+        ASSERT_EQ(env.dialogs.messages.size(), 1u);
+        EXPECT_EQ(env.dialogs.messages[0].text, QStringLiteral("''Dmc'' T141"));
+        EXPECT_TRUE(state.Card_Changed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, CardsFullDevice,
+                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
+                         [](const auto& info) { return limit_name(info.param); });
 
 TEST_F(Cards, CreatingACardWritesTheNewCardHeaderAlone) {
     EXPECT_TRUE(Create_Card(QStringLiteral("Rojo"), text));

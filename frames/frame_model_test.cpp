@@ -4,11 +4,14 @@
 #include "grid/grid_model.h"
 #include "palette/palette_control.h"
 #include "platform/files.h"
+#include "platform/testing/full_device.h"
 
 #include <QFile>
 
 using namespace frames;
 using frames::testing::colour;
+using platform::testing::Device_Limit;
+using platform::testing::Full_Device;
 namespace word = formats::frame_word;
 
 namespace {
@@ -112,6 +115,28 @@ TEST_F(FrameModelTest, AFailedSaveKeepsTheFileAndTheUnsavedMark) {
     EXPECT_NE(Save_Frame(path("rosas.mrk/otro.mrk"), paletero), 0);
     EXPECT_FALSE(Frame_Saved);
 }
+
+class FrameModelFullDevice : public FrameModelTest,
+                             public ::testing::WithParamInterface<Device_Limit> {};
+
+// A frame file is larger than Qt's write buffer, so a full disk always showed here; the frame
+// stays in the table of writers all the same.
+TEST_P(FrameModelFullDevice, AFailedSaveIsReportedAndKeepsTheFile) {
+    Full_Device device(GetParam(), env.path(QStringLiteral("marcos")));
+    if (!device.unavailable().isEmpty()) GTEST_SKIP() << device.unavailable().toStdString();
+    paletero.Añade_Color(200, 0, 0, QStringLiteral("321"), {}, {});
+    Grid.set(1, 1, 1, 1);
+    ASSERT_EQ(Save_Frame(path("rosas.mrk"), paletero), 0);
+    Grid.set(1, 2, 2, 1);
+    Frame_Saved = false;
+    EXPECT_EQ(device.save_when_full([&] { return Save_Frame(path("rosas.mrk"), paletero); }),
+              device.error_number());
+    EXPECT_FALSE(Frame_Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FrameModelFullDevice,
+                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
+                         [](const auto& info) { return limit_name(info.param); });
 
 TEST_F(FrameModelTest, SidesAreMeasuredFromTheFarEndOfTheGrid) {
     struct Case {

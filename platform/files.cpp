@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace platform::files {
 
@@ -33,10 +35,11 @@ std::optional<QByteArray> read_at(const QString& path, qint64 offset, qint64 cou
 bool write_at(const QString& path, qint64 offset, const QByteArray& bytes) {
     if (path.isEmpty() || offset < 0) return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return false;
+    // Unbuffered, so that a write the disk refuses fails here rather than in a close nobody checks.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
     if (file.size() < offset && !file.resize(offset)) return false;
     if (!file.seek(offset)) return false;
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 namespace {
@@ -72,15 +75,22 @@ int save_atomic(const QString& path, const QByteArray& bytes) {
     if (path.trimmed().isEmpty() || QFileInfo(path).isDir()) return Error_Bad_File_Name;
     if (injected_failure() != 0) return injected_failure();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that every write reaches the temporary file at once and its failure is seen
+    // here: Qt's commit() flushes a buffered rest without looking at the result and would rename
+    // a cut file over the previous one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int e = error_number(file.error(), path);
         return e == Error_Path_Access ? Error_Bad_File_Name : e;
     }
-    if (file.write(bytes) != bytes.size()) {
-        const int e = error_number(file.error(), path);
+    const auto failed = [&](int error) {
         file.cancelWriting();
-        return e ? e : Error_Path_Access;
-    }
+        return error != 0 ? error : Error_Path_Access;
+    };
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return failed(error_number(file.error(), path));
+    // A file system may only report the lack of room once the data goes to the disk.
+    if (::fsync(file.handle()) != 0)
+        return failed(errno == ENOSPC || errno == EDQUOT ? Error_Disk_Full : Error_Path_Access);
     if (!file.commit()) {
         const int e = error_number(file.error(), path);
         return e ? e : Error_Path_Access;

@@ -14,14 +14,17 @@ std::optional<QByteArray> read_all(const QString& path);
 // Up to `count` bytes from `offset` (fewer at the end of the file; empty past it); nothing when
 // the file is missing or cannot be read.
 std::optional<QByteArray> read_at(const QString& path, qint64 offset, qint64 count);
-// Writes `bytes` at `offset` of a work file, creating it and extending it with zeros as needed.
-// For files the suite itself maintains record by record (language files); a user's document is
-// written with save_atomic instead.
+// Writes `bytes` at `offset` of a work file in place, creating it and extending it with zeros as
+// needed; false when any of it could not be written. For files the suite itself maintains record
+// by record (language files) or whose head alone it rewrites; a user's document is written with
+// save_atomic instead.
 bool write_at(const QString& path, qint64 offset, const QByteArray& bytes);
 
 // Replaces a user's file through a temporary file and a rename, so a failed save never destroys
-// the previous one. Returns 0, or the run-time error number of the failure: 52 for a blank or
-// unusable name, 61 for a full disk, 70 when access is denied, 75 for any other failure.
+// the previous one: the rename happens only once every byte is on the disk (a full disk shows
+// while writing or syncing, never after the previous file is gone). Returns 0, or the run-time
+// error number of the failure: 52 for a blank or unusable name, 61 for a full disk, 70 when access
+// is denied, 75 for any other failure.
 int save_atomic(const QString& path, const QByteArray& bytes);
 
 // Tests make every following save fail with `error` (0 ends it), as a full disk or a folder

@@ -84,4 +84,13 @@ void write_file(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write fixture");
 }
 
+void write_sparse_file(const QString& path, const QByteArray& head, qint64 size,
+                       const QByteArray& tail) {
+    write_file(path, head);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.resize(size) || !file.seek(size - tail.size()) ||
+        file.write(tail) != tail.size() || !file.flush())
+        throw std::runtime_error("cannot make a sparse file");
+}
+
 } // namespace platform::testing

@@ -47,4 +47,12 @@ private:
 // Writes `bytes` to a file, creating its folder: fixtures for readers.
 void write_file(const QString& path, const QByteArray& bytes);
 
+// Far more than any machine's memory, so a reader that takes such a file whole fails at once
+// instead of slowly: a fixture for the readers that must read no more than their format holds.
+inline constexpr qint64 Huge_File_Size = qint64{1} << 41; // 2 TiB
+// A file of `size` bytes that takes no room on the disk: `head` at its start, `tail` at its end,
+// holes between them.
+void write_sparse_file(const QString& path, const QByteArray& head, qint64 size,
+                       const QByteArray& tail = {});
+
 } // namespace platform::testing

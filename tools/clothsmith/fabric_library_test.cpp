@@ -1,12 +1,15 @@
 #include "tools/clothsmith/fabric_library.h"
 
 #include "platform/files.h"
+#include "platform/testing/full_device.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 using namespace clothsmith;
+using platform::testing::Device_Limit;
+using platform::testing::Full_Device;
 using platform::testing::Test_Environment;
 
 namespace {
@@ -118,6 +121,24 @@ TEST_F(FabricLibraryTest, AFailedWriteLeavesThePreviousFile) {
     EXPECT_EQ(Write_Fabric_File(path, changed), 61);
     EXPECT_EQ(Read_Fabric_File(path), aida());
 }
+
+class FabricLibraryFullDevice : public FabricLibraryTest,
+                                public ::testing::WithParamInterface<Device_Limit> {};
+
+TEST_P(FabricLibraryFullDevice, AFailedWriteIsReportedAndLeavesThePreviousFile) {
+    Full_Device device(GetParam(), env.path(QStringLiteral("tejidos")));
+    if (!device.unavailable().isEmpty()) GTEST_SKIP() << device.unavailable().toStdString();
+    const QString path = fabric_file(QStringLiteral("AIDA.tjk"));
+    ASSERT_EQ(Write_Fabric_File(path, aida()), 0);
+    formats::Fabric_Record changed = aida();
+    changed.Puntos = 14;
+    EXPECT_EQ(device.save_when_full([&] { return Write_Fabric_File(path, changed); }),
+              device.error_number());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FabricLibraryFullDevice,
+                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
+                         [](const auto& info) { return limit_name(info.param); });
 
 TEST(FreshFabric, IsWhiteFreeAndDatedWithEveryNumberZero) {
     const formats::Fabric_Record f = Fresh_Fabric(QStringLiteral("LINO"), QDate(2024, 3, 1));

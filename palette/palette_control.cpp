@@ -59,7 +59,9 @@ int Palette_Control::Cargar_Paleta(QString& Nombre) {
     if (platform::trim_blanks(Nombre).isEmpty()) return platform::Error_Bad_File_Name;
     Nombre = platform::trim_blanks(Nombre);
     // Reading never creates the file, and a file that cannot be read leaves the palette alone.
-    const std::optional<QByteArray> bytes = platform::files::read_all(Nombre);
+    // Only what a palette file holds is read, however long the file.
+    const std::optional<QByteArray> bytes =
+        platform::files::read_at(Nombre, 0, formats::Palette_File_Size);
     if (!bytes) return platform::Error_Bad_File_Name;
     table_.replace_all(formats::read_palette_file(*bytes));
     Show_Colours();
@@ -92,7 +94,7 @@ int Palette_Control::Guarda_Paleta(const QString& Nombre) {
 
 bool Palette_Control::Suma_Paletas(const QString& ADD_Paleta) {
     const std::optional<QByteArray> bytes =
-        platform::files::read_all(platform::trim_blanks(ADD_Paleta));
+        platform::files::read_at(platform::trim_blanks(ADD_Paleta), 0, formats::Palette_File_Size);
     if (!bytes) throw platform::Call_Error(platform::Error_Bad_File_Name);
     const formats::Palette_File file = formats::read_palette_file(*bytes);
     bool all_new = true;

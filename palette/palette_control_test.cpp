@@ -1,6 +1,7 @@
 #include "palette/palette_control.h"
 #include "platform/call_error.h"
 #include "platform/files.h"
+#include "platform/testing/full_device.h"
 #include "platform/testing/test_environment.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 
 using palette::Palette_Control;
 using palette::Palette_Table;
+using platform::testing::Device_Limit;
+using platform::testing::Full_Device;
 using platform::testing::Test_Environment;
 
 namespace {
@@ -208,6 +211,38 @@ TEST_F(PaletteControl, AFailedSaveKeepsThePreviousFileAndReportsTheError) {
 
     EXPECT_EQ(control.Guarda_Paleta(QStringLiteral("  ")), 52);
     EXPECT_EQ(control.Guarda_Paleta(name + QStringLiteral("/under_a_file.pck")), 52);
+}
+
+class PaletteControlFullDevice : public PaletteControl,
+                                 public ::testing::WithParamInterface<Device_Limit> {};
+
+TEST_P(PaletteControlFullDevice, AFailedSaveKeepsThePreviousFileAndReportsTheError) {
+    Full_Device device(GetParam(), env.path(QStringLiteral("paletas")));
+    if (!device.unavailable().isEmpty()) GTEST_SKIP() << device.unavailable().toStdString();
+    const QString name = env.path(QStringLiteral("paletas/keep.pck"));
+    add(QStringLiteral("A"));
+    ASSERT_EQ(control.Guarda_Paleta(name), 0);
+    add(QStringLiteral("B"));
+    EXPECT_EQ(device.save_when_full([&] { return control.Guarda_Paleta(name); }),
+              device.error_number());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PaletteControlFullDevice,
+                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
+                         [](const auto& info) { return limit_name(info.param); });
+
+TEST_F(PaletteControl, AHugeFileIsReadOnlyAsFarAsAPaletteGoes) {
+    Palette_Table other;
+    Palette_Control source(other);
+    source.Añade_Color(1, 2, 3, QStringLiteral("X"), QStringLiteral("equis"), QStringLiteral("M"));
+    const QString name = path(QStringLiteral("huge.pck"));
+    platform::testing::write_sparse_file(name, formats::write_palette_file(other.records()),
+                                         platform::testing::Huge_File_Size, "tail");
+    EXPECT_EQ(control.Cargar_Paleta(name), 0);
+    EXPECT_EQ(table.records(), other.records());
+    control.Borra_todos();
+    EXPECT_TRUE(control.Suma_Paletas(name));
+    EXPECT_EQ(control.Pal_Codigo(1), QStringLiteral("X"));
 }
 
 TEST_F(PaletteControl, AnyBytesLoadWithoutReadingOutsideTheTable) {

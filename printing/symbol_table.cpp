@@ -35,12 +35,16 @@ Symbol_Table Read_Symbol_Table() {
 
 bool Write_Symbol_Table(const Symbol_Table& table) {
     const QString path = symbol_table_path();
-    QByteArray bytes = platform::files::read_all(path).value_or(QByteArray());
-    if (bytes.size() < Symbol_Table_Bytes) bytes.resize(Symbol_Table_Bytes, '\0');
+    QByteArray bytes(Symbol_Table_Bytes, '\0');
     for (int i = 1; i <= 126; ++i) {
         bytes[2 * (i - 1)] = static_cast<char>(table.Picture_Number(i));
         bytes[2 * (i - 1) + 1] = static_cast<char>(table.Character_Code(i));
     }
+    // A file holding no more than the table is replaced whole, so a failed write keeps it. A
+    // longer one keeps what follows the table without it being read: the table's bytes are
+    // written in place, where the file already has its room on the disk.
+    if (platform::files::size(path) > Symbol_Table_Bytes)
+        return platform::files::write_at(path, 0, bytes);
     return platform::files::save_atomic(path, bytes) == 0;
 }
 

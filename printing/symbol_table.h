@@ -38,8 +38,9 @@ inline constexpr int Symbol_Table_Bytes = 252;
 QString symbol_table_path();
 // Never creates the file; a missing file reads as zeros.
 Symbol_Table Read_Symbol_Table();
-// Replaces the first 252 bytes (keeping whatever follows them) through a temporary file; false
-// when the file could not be written.
+// Replaces the first 252 bytes, keeping whatever follows them: a file of at most 252 bytes through
+// a temporary file, a longer one in place (nothing after the table is read). False when the file
+// could not be written.
 bool Write_Symbol_Table(const Symbol_Table& table);
 
 // The default letters: A-Z, 0-9, a-z, then codes 189..252; and pictures 1..126.

@@ -1,6 +1,7 @@
 #include "printing/symbol_table.h"
 
 #include "platform/files.h"
+#include "platform/testing/full_device.h"
 #include "platform/testing/test_environment.h"
 #include "printing/print_settings.h"
 
@@ -8,6 +9,8 @@
 #include <sys/stat.h>
 
 namespace settings = printing::settings;
+using platform::testing::Device_Limit;
+using platform::testing::Full_Device;
 using printing::Symbol_Table;
 
 namespace {
@@ -84,11 +87,13 @@ TEST_F(SymbolTableTest, TheCheckWritesOnlyARepairOrAfterAnUncleanEnd) {
     printing::Check_Symbol_Table();
     EXPECT_EQ(file(), marked);
 
-    // After a run that did not end through the main window, the table is written back.
+    // After a run that did not end through the main window, the table is written back (a file
+    // of the table alone is replaced whole).
+    platform::testing::write_file(path, marked.left(printing::Symbol_Table_Bytes));
     const ino_t unclean = inode(path);
     printing::Check_Symbol_Table(); // CERRADO_OK is "MAL" now
     EXPECT_NE(inode(path), unclean);
-    EXPECT_EQ(file(), marked);
+    EXPECT_EQ(file(), marked.left(printing::Symbol_Table_Bytes));
 
     // Bad picture numbers are repaired and written, the letters kept.
     marked[2 * 4] = 0;
@@ -103,6 +108,37 @@ TEST_F(SymbolTableTest, TheCheckWritesOnlyARepairOrAfterAnUncleanEnd) {
     EXPECT_EQ(repaired.Character_Code(10), 'Q');
     EXPECT_TRUE(file().endsWith("tail")) << "bytes after the table are kept";
 }
+
+TEST_F(SymbolTableTest, ALongFileHasOnlyItsTableReadAndWritten) {
+    Symbol_Table t;
+    printing::reset_pictures(t);
+    const QString path = printing::symbol_table_path();
+    const qint64 size = platform::testing::Huge_File_Size;
+    platform::testing::write_sparse_file(path, QByteArray(300, 'h'), size, "tail");
+    ASSERT_TRUE(printing::Write_Symbol_Table(t));
+    EXPECT_EQ(printing::Read_Symbol_Table(), t);
+    EXPECT_EQ(platform::files::size(path), size);
+    EXPECT_EQ(platform::files::read_at(path, printing::Symbol_Table_Bytes, 48).value(),
+              QByteArray(48, 'h'));
+    EXPECT_EQ(platform::files::read_at(path, size - 4, 4).value(), QByteArray("tail"));
+}
+
+class SymbolTableFullDevice : public SymbolTableTest,
+                              public ::testing::WithParamInterface<Device_Limit> {};
+
+TEST_P(SymbolTableFullDevice, AFailedWriteKeepsThePreviousTable) {
+    Full_Device device(GetParam(), env.path(QStringLiteral("entorno")));
+    if (!device.unavailable().isEmpty()) GTEST_SKIP() << device.unavailable().toStdString();
+    Symbol_Table t;
+    printing::reset_pictures(t);
+    ASSERT_TRUE(printing::Write_Symbol_Table(t));
+    printing::reset_letters(t);
+    EXPECT_EQ(device.save_when_full([&] { return printing::Write_Symbol_Table(t) ? 0 : 1; }), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SymbolTableFullDevice,
+                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
+                         [](const auto& info) { return limit_name(info.param); });
 
 TEST_F(SymbolTableTest, AnExchangeGivesTheOtherColourTheOldSymbol) {
     Symbol_Table t;

@@ -65,8 +65,10 @@ std::optional<Import_Line> parse_import_line(QStringView line) {
 }
 
 std::optional<int> Import_Text(const common::Idioma& idioma, const QString& path) {
-    const std::optional<QByteArray> bytes = platform::files::read_all(path);
-    if (!bytes) return std::nullopt;
+    // One byte more than the bound tells a file past it, without reading the rest.
+    const std::optional<QByteArray> bytes =
+        platform::files::read_at(path, 0, Largest_Import_Bytes + 1);
+    if (!bytes || bytes->size() > Largest_Import_Bytes) return std::nullopt;
     const QString content = decode(*bytes);
     int stored = 0;
     qsizetype start = 0;

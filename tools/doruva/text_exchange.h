@@ -42,11 +42,17 @@ struct Import_Line {
 };
 std::optional<Import_Line> parse_import_line(QStringView line);
 
+// The largest exchange file an import takes: the 501 lines of 126 characters an export writes
+// hold under 200,000 bytes even in UTF-8, so this leaves room for anything a translator's editor
+// adds. A longer file is not an exchange file and is refused like one that cannot be read.
+inline constexpr qint64 Largest_Import_Bytes = 1 << 20;
+
 // Reads the exchange file and stores every line of the exported shape through Guarda, whatever its
 // number (numbers above 500 are stored too; a number given twice keeps its last line). Lines of
 // another shape are passed over. The file is Windows-1252, or UTF-8 when it starts with a UTF-8
 // byte-order mark (as editors that save UTF-8 write it); lines may end in CR LF, LF or CR.
-// Returns the number of lines stored, or nothing when the file cannot be read.
+// Returns the number of lines stored, or nothing when the file cannot be read or is longer than
+// Largest_Import_Bytes (nothing is then stored).
 std::optional<int> Import_Text(const common::Idioma& idioma, const QString& path);
 
 } // namespace doruva

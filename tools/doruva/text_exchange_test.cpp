@@ -1,6 +1,7 @@
 #include "common/idioma.h"
 #include "formats/language_record.h"
 #include "platform/files.h"
+#include "platform/testing/full_device.h"
 #include "platform/testing/test_environment.h"
 #include "platform/text_codec.h"
 #include "tools/doruva/text_exchange.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+using platform::testing::Device_Limit;
+using platform::testing::Full_Device;
 using platform::testing::Test_Environment;
 
 namespace {
@@ -157,6 +160,28 @@ TEST_F(TextExchange, ImportOfAMissingOrUnreadableFileChangesNothing) {
     EXPECT_EQ(platform::files::read_all(idioma.file_path()).value(), before);
 }
 
+TEST_F(TextExchange, AnImportFileFarPastItsFormatIsRefusedUnread) {
+    idioma.Guarda(1, QStringLiteral("uno"));
+    const QByteArray before = platform::files::read_all(idioma.file_path()).value();
+    const QByteArray line = QByteArrayLiteral("[00001] dos\r\n");
+    write_exchange(line + QByteArray(doruva::Largest_Import_Bytes, ' '));
+    EXPECT_FALSE(doruva::Import_Text(idioma, exchange()));
+    platform::testing::write_sparse_file(exchange(), line, platform::testing::Huge_File_Size);
+    EXPECT_FALSE(doruva::Import_Text(idioma, exchange()));
+    EXPECT_EQ(platform::files::read_all(idioma.file_path()).value(), before);
+
+    // The longest file an export can give is taken: 501 lines of 126 characters, each three
+    // bytes in UTF-8.
+    QByteArray longest = QByteArrayLiteral("\xEF\xBB\xBF");
+    for (int k = 0; k <= 500; ++k)
+        longest += QStringLiteral("[%1] ").arg(k, 5, 10, QChar(u'0')).toUtf8() +
+                   QString(126, QChar(0x20AC)).toUtf8() + "\r\n";
+    ASSERT_LE(longest.size(), doruva::Largest_Import_Bytes);
+    write_exchange(longest);
+    EXPECT_EQ(doruva::Import_Text(idioma, exchange()), 501);
+    EXPECT_EQ(stored(1), QString(126, QChar(0x20AC)));
+}
+
 TEST_F(TextExchange, ImportOfBinaryRubbishStoresNothingAndEndsCleanly) {
     QByteArray rubbish;
     for (int i = 0; i < 20000; ++i) rubbish.append(static_cast<char>((i * 7919) % 256));
@@ -178,3 +203,24 @@ TEST_F(TextExchange, AFailedExportReportsItsErrorAndKeepsThePreviousFile) {
     // A folder that cannot exist.
     EXPECT_NE(doruva::Export_Text(idioma, QStringLiteral("/proc/version/Corvinda.33.txt")), 0);
 }
+
+class TextExchangeFullDevice : public TextExchange,
+                               public ::testing::WithParamInterface<Device_Limit> {};
+
+// An export of short texts stays well inside Qt's write buffer, where a full disk used to pass
+// unnoticed.
+TEST_P(TextExchangeFullDevice, AFailedExportReportsItsErrorAndKeepsThePreviousFile) {
+    Full_Device device(GetParam(), env.path(QStringLiteral("exports")));
+    if (!device.unavailable().isEmpty()) GTEST_SKIP() << device.unavailable().toStdString();
+    const QString path = env.path(QStringLiteral("exports/Corvinda.33.txt"));
+    idioma.Guarda(0, QStringLiteral("antes"));
+    ASSERT_EQ(doruva::Export_Text(idioma, path), 0);
+    ASSERT_LT(platform::files::size(path), 16384);
+    idioma.Guarda(0, QStringLiteral("después"));
+    EXPECT_EQ(device.save_when_full([&] { return doruva::Export_Text(idioma, path); }),
+              device.error_number());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TextExchangeFullDevice,
+                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
+                         [](const auto& info) { return limit_name(info.param); });

@@ -1,6 +1,7 @@
 #include "platform/imaging.h"
 
 #include "platform/files.h"
+#include "platform/picture_files.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -172,6 +173,7 @@ std::optional<Picture> load(const QString& path) {
     const QSize announced = reader.size();
     if (announced.isValid() && !size_allowed(announced.width(), announced.height()))
         return std::nullopt;
+    if (ends_before_its_pixels(path, reader.format())) return std::nullopt;
     const QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
     Picture picture = Picture::from_image(image);

@@ -1,12 +1,15 @@
 #include "platform/imaging.h"
 
 #include "platform/byte_io.h"
+#include "platform/call_error.h"
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "platform/testing/test_environment.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 using namespace platform::imaging;
@@ -144,6 +147,70 @@ TEST(Imaging, APictureThatAnnouncesAnAbsurdSizeIsRefusedBeforeItIsDecoded) {
     const QString path = env.path(QStringLiteral("huge.bmp"));
     platform::testing::write_file(path, bmp);
     EXPECT_FALSE(load(path));
+}
+
+TEST(Imaging, APictureFileThatEndsBeforeItsPixelsIsRefused) {
+    Test_Environment env;
+    const QImage image = gradient(30, 20).image();
+    QByteArray progressive;
+    {
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(image));
+    }
+    const QByteArray bmp = encoded(image, "BMP");
+    const QByteArray jpeg = encoded(image, "JPEG");
+    // A top-down bitmap: a negative height, the same rows.
+    QByteArray top_down = bmp;
+    platform::Byte_Writer negative;
+    negative.i32(-20);
+    top_down.replace(22, 4, negative.data());
+    // The bitmap header of a 10000 x 10000 picture over 64 bytes of pixels.
+    QByteArray announced = encode_bmp(Picture(2, 2));
+    platform::Byte_Writer size;
+    size.i32(10000).i32(10000);
+    announced.replace(18, 8, size.data());
+    announced.append(QByteArray(118 - announced.size(), '\x40'));
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool whole;
+    } files[] = {
+        {"whole.bmp", bmp, true},
+        {"trailing.bmp", bmp + "more", true},
+        {"top_down.bmp", top_down, true},
+        {"whole.jpg", jpeg, true},
+        {"progressive.jpg", progressive, true},
+        {"trailing.jpg", jpeg + QByteArray(100, '\xFF') + "\xFF\xDA", true},
+        {"announced.bmp", announced, false},
+        {"one_row_short.bmp", bmp.chopped(30 * 3), false},
+        {"one_byte_short.bmp", bmp.chopped(1), false},
+        {"top_down_short.bmp", top_down.chopped(30 * 3), false},
+        {"half.jpg", jpeg.left(jpeg.size() / 2), false},
+        {"no_end.jpg", jpeg.chopped(2), false},
+        {"half_progressive.jpg", progressive.left(progressive.size() * 2 / 3), false},
+        {"headers_only.jpg", jpeg.left(20), false},
+    };
+    ASSERT_EQ(announced.size(), 118);
+    for (const auto& f : files) {
+        const QString path = env.path(QString::fromLatin1(f.name));
+        platform::testing::write_file(path, f.bytes);
+        const std::optional<Picture> loaded = load(path);
+        EXPECT_EQ(loaded.has_value(), f.whole) << f.name;
+        if (loaded) {
+            EXPECT_EQ(loaded->width(), 30) << f.name;
+        }
+        int error = 0;
+        try {
+            platform::Hoja::load_picture(path);
+        } catch (const platform::Call_Error& e) {
+            error = e.number();
+        }
+        EXPECT_EQ(error, f.whole ? 0 : platform::Hoja::Error_Invalid_Picture) << f.name;
+    }
 }
 
 TEST(Imaging, ResizeGivesExactlyTheSizeAskedAndAveragesWhatItMerges) {

@@ -2,6 +2,7 @@
 
 #include "call_error.h"
 #include "files.h"
+#include "picture_files.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -81,6 +82,8 @@ QImage Hoja::load_picture(const QString& path) {
     // The reader refuses pictures whose size would need more memory than its allocation limit,
     // so a damaged header cannot ask for an enormous image.
     QImageReader reader(path);
+    if (imaging::ends_before_its_pixels(path, reader.format()))
+        throw Call_Error(Error_Invalid_Picture);
     QImage image = reader.read();
     if (image.isNull()) throw Call_Error(Error_Invalid_Picture);
     return image;

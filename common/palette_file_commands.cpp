@@ -93,10 +93,15 @@ Palette_Command Palette_File_Commands::Save() {
     error_ = 0;
     platform::File_Request save = request(setup_.save_dialog);
     save.confirm_overwrite = true;
+    save.default_suffix = QStringLiteral("pck");
     const std::optional<QString> chosen = platform::dialogs().save_file(save, parent_);
     if (!chosen) return Palette_Command::Cancelled;
-    // The name is used as chosen: a name typed without ".pck" is written without it.
+    // Only palettes named ".pck" are listed by the open dialogs and the palette lists, so a name
+    // chosen without it gets it: the dialog adds it to a name without any extension, and here it
+    // follows any other ending too.
     path_ = *chosen;
+    if (!path_.endsWith(QStringLiteral(".pck"), Qt::CaseInsensitive))
+        path_ += QStringLiteral(".pck");
     {
         const Busy busy;
         error_ = palette_.Guarda_Paleta(path_);

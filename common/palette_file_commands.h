@@ -87,7 +87,8 @@ public:
     // cannot be read adds nothing and gives Failed without a message; merge_report is shown as
     // configured. The palette is not repainted and the selection does not change.
     Palette_Command Merge(bool unsaved);
-    // Save dialog and write; a failed write shows save_failed and gives Failed.
+    // Save dialog and write; a name chosen without ".pck" (in any letter case) gets it. A failed
+    // write shows save_failed and gives Failed.
     Palette_Command Save();
     // Question (when `unsaved`), then the palette is emptied.
     Palette_Command Clear(bool unsaved);

@@ -143,19 +143,25 @@ TEST_F(Palette_File_Commands_Test, A_Merge_That_Cannot_Read_Adds_Nothing_Silentl
     EXPECT_EQ(table.BUSCA_FLASH(), 0);
 }
 
-TEST_F(Palette_File_Commands_Test, Save_Writes_The_Name_As_Chosen_And_Reports_A_Failure) {
+TEST_F(Palette_File_Commands_Test, Save_Gives_A_Name_Its_Extension_And_Reports_A_Failure) {
     table.Añade_Color(1, 2, 3, QStringLiteral("310"), QString(), QString());
     EXPECT_EQ(commands.Save(), Palette_Command::Cancelled);
     EXPECT_TRUE(env.dialogs.messages.empty());
     EXPECT_EQ(env.dialogs.file_requests[0].title, text(215));
     EXPECT_TRUE(env.dialogs.file_requests[0].confirm_overwrite);
     EXPECT_TRUE(env.dialogs.file_requests[0].initial_name.isEmpty());
+    EXPECT_EQ(env.dialogs.file_requests[0].default_suffix, QStringLiteral("pck"));
 
-    const QString path = env.path("paletas/mine");
-    env.dialogs.files.push_back(path);
-    EXPECT_EQ(commands.Save(), Palette_Command::Done);
+    for (const char* name : {"mine", "mine.v2", "Mine.PCK"}) {
+        env.dialogs.files.push_back(env.path(QStringLiteral("paletas/") + name));
+        EXPECT_EQ(commands.Save(), Palette_Command::Done) << name;
+    }
+    EXPECT_EQ(platform::files::list(env.path("paletas"), {QStringLiteral("*")}),
+              (QStringList{QStringLiteral("Mine.PCK"), QStringLiteral("mine.pck"),
+                           QStringLiteral("mine.v2.pck")}));
+    const QString path = env.path("paletas/mine.pck");
+    EXPECT_EQ(commands.path(), env.path("paletas/Mine.PCK"));
     EXPECT_EQ(platform::files::size(path), formats::Palette_File_Size);
-    EXPECT_FALSE(platform::files::exists(path + QStringLiteral(".pck")));
 
     platform::files::fail_saves_with(platform::Error_Disk_Full);
     env.dialogs.files.push_back(path);

@@ -170,6 +170,7 @@ std::optional<QString> Qt_Dialogs::save_file(const File_Request& request, QWidge
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+    dialog.setDefaultSuffix(request.default_suffix);
     dialog.selectNameFilter(selected_filter(request));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();

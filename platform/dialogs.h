@@ -37,6 +37,9 @@ struct File_Request {
     QString initial_name;
     bool must_exist = true;        // open: the file must exist
     bool confirm_overwrite = true; // save: ask before replacing
+    // Save: the extension ("pck") the dialog adds to a name typed without one, before it asks
+    // about replacing a file of that name; empty for none.
+    QString default_suffix;
 };
 
 struct Font_Choice {

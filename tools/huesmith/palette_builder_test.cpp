@@ -369,6 +369,29 @@ TEST_F(PaletteBuilderTest, ASaveWritesThePaletteAndAFailedOneLeavesItUnsaved) {
     EXPECT_EQ(saved[1].Marca, QStringLiteral("Dmc"));
 }
 
+TEST_F(PaletteBuilderTest, ANameTypedWithoutItsExtensionIsSavedWhereTheOpenFindsIt) {
+    card(QStringLiteral("Dmc"), 3);
+    open_window();
+    choose_card(QStringLiteral("Dmc"));
+    double_click_swatch(2);
+    env.dialogs.files.push_back(env.path(QStringLiteral("paletas/spring")));
+    press(w().Guarda_Paleta);
+    EXPECT_TRUE(w().Palette_Saved());
+    EXPECT_FALSE(platform::files::exists(env.path(QStringLiteral("paletas/spring"))));
+
+    // The open dialog lists what its filter takes.
+    press(w().Command2); // clear
+    env.dialogs.files.push_back(std::nullopt);
+    press(w().Lee_paleta);
+    ASSERT_FALSE(env.dialogs.file_requests.empty());
+    const QString pattern = env.dialogs.file_requests.back().filter.section(u'|', -1);
+    EXPECT_EQ(platform::files::list(env.path(QStringLiteral("paletas")), {pattern}),
+              QStringList{QStringLiteral("spring.pck")});
+    env.dialogs.files.push_back(env.path(QStringLiteral("paletas/spring.pck")));
+    press(w().Lee_paleta);
+    EXPECT_EQ(codes(), QStringList{QStringLiteral("102")});
+}
+
 TEST_F(PaletteBuilderTest, ThePaletteOnTheCommandLineIsOpenedWithoutAWord) {
     const QString path = palette_file(QStringLiteral("rosas.pck"), {QStringLiteral("321")});
     platform::program::set_command_line(path);

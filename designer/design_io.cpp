@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace designer {
 
@@ -166,6 +167,23 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
     }
     Current_Header.Reserved_B = 0;
     return true;
+}
+
+qsizetype Stitches_Outside_Grid(QByteArrayView file, const grid::Grid_Model& grid) {
+    const std::optional<formats::Design_Header> header = formats::read_design_file_header(file);
+    if (!header) return 0;
+    qsizetype outside = 0;
+    formats::Stitch_Record_Reader records = formats::design_stitch_records(file);
+    formats::Stitch_Record r;
+    while (records.next(r)) {
+        // Only a record that would be a stitch inside a big enough grid counts.
+        constexpr int Anywhere = std::numeric_limits<std::int16_t>::max();
+        if (!formats::fits_design(r, Anywhere, Anywhere) ||
+            header->Colours[static_cast<std::size_t>(r.Paleta)].Codigo.isEmpty())
+            continue;
+        if (!formats::fits_design(r, grid.Ancho(), grid.Alto())) ++outside;
+    }
+    return outside;
 }
 
 QString Settings_File_Path() {

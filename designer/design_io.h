@@ -48,6 +48,11 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
                        palette::Palette_Control& palette, common::Barra* bar,
                        const std::function<void()>& colours_ready = {});
 
+// The stitches of a design file that name a cell outside `grid` once it is loaded (a file wider or
+// higher than a grid can be, or a damaged one): the load cannot place them, and the user is told.
+// Only records that would be stitches count: a kind 1..9 in a slot whose colour the file holds.
+qsizetype Stitches_Outside_Grid(QByteArrayView file, const grid::Grid_Model& grid);
+
 // The settings record: Program_Folder + "entorno/Cvd2.ini".
 QString Settings_File_Path();
 

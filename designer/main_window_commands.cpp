@@ -40,6 +40,8 @@ constexpr int Text_Open_Title = 65;
 constexpr int Text_Open_Filter = 66;
 constexpr int Text_Open_Wait = 67;
 constexpr int Text_Open_Caption = 68;
+constexpr int Text_Design_Cut = 466;
+constexpr int Text_Design_Cut_Title = 467;
 
 const QString Section = QStringLiteral("Configuracion");
 const QString Key_Open_InitDir = QStringLiteral("Open_InitDir");
@@ -436,6 +438,11 @@ bool Cvd::Carga_CVD(const QString& Nombre) {
     Pantalla->set_Color_Fondo(Current_Header.Background_Colour);
     Centrar_Click();
     platform::event_loop::set_busy(false);
+    // A grid holds at most 1000 cells a side: stitches past it are not placed, and the user
+    // must know the design is not whole.
+    if (Stitches_Outside_Grid(*file, Pantalla->model()) > 0)
+        platform::message_box(Idioma.Lee(Text_Design_Cut), Idioma.Lee(Text_Design_Cut_Title),
+                              platform::Icon::Exclamation, platform::Buttons::Ok, 1, this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "designer/main_window.h"
 
 #include "common/barra.h"
+#include "common/idioma.h"
 #include "common/program_name.h"
 #include "designer/design_io.h"
 #include "designer/program_state.h"
@@ -231,6 +232,47 @@ TEST_F(MainWindowTest, OpeningResetsTheView) {
     EXPECT_EQ(w.TextAidaxy->text(), QStringLiteral("40 X 30 Z=11"));
     // A command-line open leaves the current design path alone.
     EXPECT_TRUE(designer::Design_Path.isEmpty());
+}
+
+TEST_F(MainWindowTest, StitchesBeyondTheGridAreNotDroppedWithoutAWord) {
+    Cvd& w = open_window();
+    common::Idioma texts;
+    texts.Inicia(255);
+    // A design wider than a grid can be, as an import used to hand over, and a damaged one whose
+    // stitches lie past its own size. A record of an empty slot is no stitch and tells nothing.
+    struct Case {
+        int width, height;
+        formats::Stitch_Record beyond;
+        int grid_width;
+        bool told;
+    };
+    for (const Case& c :
+         {Case{1200, 900, {1100, 5, 2, 1}, 1000, true}, Case{40, 30, {41, 5, 2, 6}, 40, true},
+          Case{40, 30, {5, 31, 4, 1}, 40, true}, Case{1200, 900, {1100, 5, 3, 1}, 1000, false}}) {
+        SCOPED_TRACE(c.width);
+        formats::Design_Header h;
+        h.Width = static_cast<std::int16_t>(c.width);
+        h.Height = static_cast<std::int16_t>(c.height);
+        h.Colours[2].Codigo = QStringLiteral("B5200");
+        h.Colours[4].Codigo = QStringLiteral("666");
+        formats::Design_File_Writer writer;
+        writer.add(5, 5, 2, 1);
+        writer.add(c.beyond);
+        const QString path = env.path(QStringLiteral("trabajos/grande.cvd"));
+        write_file(path, writer.finish(2000, h));
+        env.dialogs.clear();
+        ASSERT_TRUE(w.Carga_CVD(path));
+        EXPECT_EQ(w.Pantalla->Ancho(), c.grid_width);
+        EXPECT_EQ(w.Pantalla->Lee_Punto(1, 5, 5), 1);
+        if (c.told) {
+            ASSERT_EQ(env.dialogs.messages.size(), 1u);
+            EXPECT_EQ(env.dialogs.messages[0].text, texts.Lee(466));
+            EXPECT_EQ(env.dialogs.messages[0].title, texts.Lee(467));
+            EXPECT_FALSE(texts.Lee(466).startsWith(QStringLiteral("##")));
+        } else {
+            EXPECT_TRUE(env.dialogs.messages.empty());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, MissingOrCutOffFilesAreRefusedAndNeverCreated) {

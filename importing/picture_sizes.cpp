@@ -50,6 +50,17 @@ int proportional_height(int width, double ratio) {
     return held_stitches(platform::round_half_even(height));
 }
 
+Stitch_Size default_stitch_size(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    if (width <= Max_Stitches && height <= Max_Stitches)
+        return {held_stitches(width), held_stitches(height), false};
+    const double ratio = static_cast<double>(height) / width;
+    const int across = width >= height
+                           ? Max_Stitches
+                           : held_stitches(platform::round_half_even(Max_Stitches / ratio));
+    return {across, proportional_height(across, ratio), true};
+}
+
 QString opened_caption(const QString& full_path, int width, int height,
                        const Caption_Texts& long_name, const Caption_Texts& short_name) {
     const QString title = platform::files::name_of(full_path);

@@ -19,14 +19,25 @@ Preview_Size preview_size(int width, int height);
 // A pasted picture: a square one always becomes 260 x 260; any other follows preview_size.
 Preview_Size pasted_preview_size(int width, int height);
 
-// The size entries' limits.
+// The size entries' limits: a design holds at most 1000 cells a side, so the import offers no
+// more, and a larger size could never reach the designer whole.
 inline constexpr int Min_Stitches = 10;
-inline constexpr int Max_Stitches = 10000;
+inline constexpr int Max_Stitches = 1000;
 // The height in stitches that keeps the picture's proportions (height / width = ratio) for
-// `width` stitches: the nearest whole number, a half to the even one, held to 10..10000.
+// `width` stitches: the nearest whole number, a half to the even one, held to 10..1000.
 int proportional_height(int width, double ratio);
-// A number of stitches held to 10..10000.
+// A number of stitches held to 10..1000.
 int held_stitches(qint64 stitches);
+
+// The size in stitches a picture starts with: one stitch a pixel. A picture with a side above
+// 1000 pixels is brought down so that its longer side takes 1000 stitches and the other follows
+// its proportions (as proportional_height gives it); `reduced` then tells the user must hear of it.
+struct Stitch_Size {
+    int width = 0;
+    int height = 0;
+    bool reduced = false;
+};
+Stitch_Size default_stitch_size(int width, int height);
 
 // Texts the caption is made of (language texts 113 to 116, or 136 and 137).
 struct Caption_Texts {

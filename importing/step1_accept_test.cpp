@@ -228,6 +228,22 @@ TEST_F(Step1Commands, AcceptingAtThePicturesOwnSizeLeavesItsPixelsForStepTwo) {
     EXPECT_EQ(h.Design_Title, QStringLiteral("retrato.png"));
 }
 
+TEST_F(Step1Commands, APictureLargerThanADesignIsAcceptedAtMostAThousandStitchesASide) {
+    write_fabric(QStringLiteral("aida.tjk"), QStringLiteral("Aida 14"), 55, 10, 0x00E0F0FF);
+    open_window();
+    open_picture(write_picture(QStringLiteral("grande.png"), pattern(1200, 900)));
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text, text(texts::Size_Reduced));
+    accept();
+    const auto accepted = work_file(QStringLiteral("import_tmp.bmp"));
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->width(), 1000);
+    EXPECT_EQ(accepted->height(), 750);
+    EXPECT_EQ(Current_Header.Width, 1000);
+    EXPECT_EQ(Current_Header.Height, 750);
+    EXPECT_EQ(env.dialogs.messages.size(), 1u);
+}
+
 TEST_F(Step1Commands, TheAcceptResizesAppliesTheCorrectionsAndTheMaskAtDesignSize) {
     open_with_picture(imaging::Picture(800, 600, qRgb(40, 60, 80)));
     // One side changed alone is enough to resize.

@@ -43,15 +43,34 @@ TEST(StitchSize, TheHeightFollowsTheWidthWithHalvesToTheEvenNeighbour) {
     EXPECT_EQ(proportional_height(150, ratio), 75);
     EXPECT_EQ(proportional_height(151, ratio), 76);
     EXPECT_EQ(proportional_height(101, ratio), 50);
-    EXPECT_EQ(proportional_height(10000, 3.0), 10000);
+    EXPECT_EQ(proportional_height(500, 3.0), 1000);
     EXPECT_EQ(proportional_height(10, 0.01), 10);
     EXPECT_EQ(proportional_height(100, 0.0), 10);
-    EXPECT_EQ(held_stitches(12000), 10000);
+    EXPECT_EQ(held_stitches(1001), 1000);
     EXPECT_EQ(held_stitches(5), 10);
     EXPECT_DOUBLE_EQ(centimetres(QStringLiteral("12,34")), 12.34);
     EXPECT_DOUBLE_EQ(centimetres(QStringLiteral("0,00")), 0);
     EXPECT_DOUBLE_EQ(centimetres(QStringLiteral("7.50")), 7.5);
     EXPECT_DOUBLE_EQ(centimetres(QStringLiteral("nada")), 0);
+}
+
+TEST(StitchSize, APictureStartsAtItsOwnSizeOrItsProportionsWithinAThousand) {
+    const struct {
+        int w, h;
+        int sw, sh;
+        bool reduced;
+    } cases[] = {
+        {1000, 1000, 1000, 1000, false}, {800, 600, 800, 600, false},
+        {5, 700, 10, 700, false},        {1200, 900, 1000, 750, true},
+        {500, 2000, 250, 1000, true},    {1001, 1001, 1000, 1000, true},
+        {30000, 20, 1000, 10, true},     {999, 1001, 998, 1000, true},
+    };
+    for (const auto& c : cases) {
+        const Stitch_Size s = default_stitch_size(c.w, c.h);
+        EXPECT_EQ(s.width, c.sw) << c.w << "x" << c.h;
+        EXPECT_EQ(s.height, c.sh) << c.w << "x" << c.h;
+        EXPECT_EQ(s.reduced, c.reduced) << c.w << "x" << c.h;
+    }
 }
 
 TEST(Captions, ALongFileNameIsCutToFifteenCharactersOfItsTitle) {

@@ -109,7 +109,8 @@ void Importa_paso_1::Open_Picture() {
     Hide_Busy();
     texto->clear();
 
-    Entra_Ancho->Value(Source_Width);
+    const Stitch_Size start = default_stitch_size(Source_Width, Source_Height);
+    Entra_Ancho->Value(start.width);
     Proporcion->setChecked(true);
     Update_Stitch_Size();
     Refresh_Histogram();
@@ -120,6 +121,7 @@ void Importa_paso_1::Open_Picture() {
     platform::settings::save(platform::settings::Application, Section, Last_Picture_Key, path);
     Busy_Pointer(false);
     Reapply_Adjustments();
+    if (start.reduced) Tell(texts::Size_Reduced);
 }
 
 void Importa_paso_1::Paste_Picture() {
@@ -179,7 +181,8 @@ void Importa_paso_1::Paste_Picture() {
     }
     Hide_Busy();
     texto->clear();
-    Entra_Ancho->Value(w);
+    const Stitch_Size start = default_stitch_size(w, h);
+    Entra_Ancho->Value(start.width);
     setWindowTitle(pasted_caption(
         w, h, {Idioma.Lee(texts::Pasted_Before_Size), Idioma.Lee(texts::Pasted_After_Size)}));
 
@@ -193,6 +196,7 @@ void Importa_paso_1::Paste_Picture() {
     Enable_Step1_Controls();
     Busy_Pointer(false);
     Reapply_Adjustments();
+    if (start.reduced) Tell(texts::Size_Reduced);
 }
 
 // A new picture is shown as the accept will build it: through the enhancement or the sliders

@@ -68,6 +68,7 @@ inline constexpr int Cannot_Save_Pasted = 135;
 inline constexpr int Pasted_Before_Size = 136;
 inline constexpr int Pasted_After_Size = 137;
 inline constexpr int Cannot_Save_Pasted_Copy = 138;
+inline constexpr int Size_Reduced = 341; // a picture past 1000 pixels a side starts smaller
 inline constexpr int Contrast_Settled = 139;
 inline constexpr int Contrast_Dragged = 140;
 inline constexpr int Tones_Caption = 142;

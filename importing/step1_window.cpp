@@ -6,6 +6,7 @@
 #include "common/window_texts.h"
 #include "importing/histogram_window.h"
 #include "importing/import_state.h"
+#include "importing/picture_sizes.h"
 #include "importing/step1_art.h"
 #include "importing/step1_texts.h"
 #include "platform/dialogs.h"
@@ -123,8 +124,8 @@ Importa_paso_1::Importa_paso_1(QWidget* parent) : QWidget(parent) {
     Adjustment_State = 0;
     // The entries first, so that the fabric's centimetres are those of 100 by 100 stitches.
     for (common::Entrada* entry : {Entra_Ancho, Entra_Alto}) {
-        entry->Min(10);
-        entry->Max(10000);
+        entry->Min(Min_Stitches);
+        entry->Max(Max_Stitches);
         entry->Value(100);
     }
     Tejidos.Inicializa(Program_Folder);

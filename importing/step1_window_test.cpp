@@ -57,7 +57,8 @@ TEST_F(Step1Window, LoadsEmptyWithItsTextsAndOnlyTheOpeningButtonsEnabled) {
     }
     EXPECT_EQ(window->Entra_Ancho->Value(), 100);
     EXPECT_EQ(window->Entra_Alto->Value(), 100);
-    EXPECT_EQ(window->Entra_Ancho->Max(), 10000);
+    EXPECT_EQ(window->Entra_Ancho->Max(), 1000);
+    EXPECT_EQ(window->Entra_Alto->Max(), 1000);
     EXPECT_EQ(window->Entra_Alto->Min(), 10);
     EXPECT_TRUE(window->Abrir_Imagen->isEnabled());
     EXPECT_TRUE(window->Command11->isEnabled());
@@ -159,11 +160,37 @@ TEST_F(Step1Window, OpeningAPictureShowsItsPreviewAndFillsTheSizes) {
     EXPECT_TRUE(env.dialogs.messages.empty());
 }
 
+TEST_F(Step1Window, APictureLargerThanADesignStartsSmallerInProportionAndSaysSo) {
+    open_window();
+    open_picture(write_picture(QStringLiteral("big.png"), imaging::Picture(1200, 900)));
+    EXPECT_EQ(window->Entra_Ancho->Value(), 1000);
+    EXPECT_EQ(window->Entra_Alto->Value(), 750);
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text, text(texts::Size_Reduced));
+    EXPECT_EQ(env.dialogs.messages[0].title, text(texts::Step1_Caption));
+
+    // The width in stitches never goes above 1000; a picture's own height past it neither.
+    window->Entra_Ancho->Value(1500);
+    EXPECT_EQ(window->Entra_Ancho->Value(), 1000);
+    open_picture(write_picture(QStringLiteral("tall.png"), imaging::Picture(600, 2400)));
+    EXPECT_EQ(window->Entra_Ancho->Value(), 250);
+    EXPECT_EQ(window->Entra_Alto->Value(), 1000);
+    EXPECT_EQ(env.dialogs.messages.size(), 2u);
+    window->Proporcion->setChecked(false);
+    EXPECT_EQ(window->Entra_Alto->Value(), 1000);
+
+    // A picture within the limits starts at its own size, without a word.
+    open_picture(write_picture(QStringLiteral("fits.png"), imaging::Picture(1000, 40)));
+    EXPECT_EQ(window->Entra_Ancho->Value(), 1000);
+    EXPECT_EQ(window->Entra_Alto->Value(), 40);
+    EXPECT_EQ(env.dialogs.messages.size(), 2u);
+}
+
 TEST_F(Step1Window, TheWidthEntryHoldsPicturesWiderOrNarrowerThanTheLimits) {
     open_window();
     open_picture(write_picture(QStringLiteral("wide.png"), imaging::Picture(12000, 20)));
-    EXPECT_EQ(window->Entra_Ancho->Value(), 10000);
-    EXPECT_EQ(window->Entra_Alto->Value(), 17) << "10000 * 20 / 12000 = 16.7";
+    EXPECT_EQ(window->Entra_Ancho->Value(), 1000);
+    EXPECT_EQ(window->Entra_Alto->Value(), 10) << "1000 * 20 / 12000 = 1.7, held to 10";
     EXPECT_EQ(window->Preview_Width, 600);
     EXPECT_EQ(window->Preview_Height, 1);
     open_picture(write_picture(QStringLiteral("thin.png"), imaging::Picture(5, 300)));

@@ -6,6 +6,8 @@
 #include "platform/event_loop.h"
 #include "platform/program.h"
 
+#include <QFileInfo>
+
 namespace common {
 
 namespace {
@@ -97,11 +99,10 @@ Palette_Command Palette_File_Commands::Save() {
     const std::optional<QString> chosen = platform::dialogs().save_file(save, parent_);
     if (!chosen) return Palette_Command::Cancelled;
     // Only palettes named ".pck" are listed by the open dialogs and the palette lists, so a name
-    // chosen without it gets it: the dialog adds it to a name without any extension, and here it
-    // follows any other ending too.
+    // chosen without any extension gets it. A name with another ending is kept as chosen: the
+    // dialog asked before overwriting that very file, not one with ".pck" added.
     path_ = *chosen;
-    if (!path_.endsWith(QStringLiteral(".pck"), Qt::CaseInsensitive))
-        path_ += QStringLiteral(".pck");
+    if (QFileInfo(path_).suffix().isEmpty()) path_ += QStringLiteral(".pck");
     {
         const Busy busy;
         error_ = palette_.Guarda_Paleta(path_);

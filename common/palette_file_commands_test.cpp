@@ -143,7 +143,7 @@ TEST_F(Palette_File_Commands_Test, A_Merge_That_Cannot_Read_Adds_Nothing_Silentl
     EXPECT_EQ(table.BUSCA_FLASH(), 0);
 }
 
-TEST_F(Palette_File_Commands_Test, Save_Gives_A_Name_Its_Extension_And_Reports_A_Failure) {
+TEST_F(Palette_File_Commands_Test, Save_Gives_A_Bare_Name_Its_Extension_And_Reports_A_Failure) {
     table.Añade_Color(1, 2, 3, QStringLiteral("310"), QString(), QString());
     EXPECT_EQ(commands.Save(), Palette_Command::Cancelled);
     EXPECT_TRUE(env.dialogs.messages.empty());
@@ -152,13 +152,17 @@ TEST_F(Palette_File_Commands_Test, Save_Gives_A_Name_Its_Extension_And_Reports_A
     EXPECT_TRUE(env.dialogs.file_requests[0].initial_name.isEmpty());
     EXPECT_EQ(env.dialogs.file_requests[0].default_suffix, QStringLiteral("pck"));
 
+    // A name with an ending of its own is the file the dialog asked about before overwriting, so
+    // it is kept: adding ".pck" would replace "mine.v2.pck" unasked.
+    platform::testing::write_file(env.path("paletas/mine.v2.pck"), "kept");
     for (const char* name : {"mine", "mine.v2", "Mine.PCK"}) {
         env.dialogs.files.push_back(env.path(QStringLiteral("paletas/") + name));
         EXPECT_EQ(commands.Save(), Palette_Command::Done) << name;
     }
     EXPECT_EQ(platform::files::list(env.path("paletas"), {QStringLiteral("*")}),
               (QStringList{QStringLiteral("Mine.PCK"), QStringLiteral("mine.pck"),
-                           QStringLiteral("mine.v2.pck")}));
+                           QStringLiteral("mine.v2"), QStringLiteral("mine.v2.pck")}));
+    EXPECT_EQ(platform::files::read_all(env.path("paletas/mine.v2.pck")), QByteArray("kept"));
     const QString path = env.path("paletas/mine.pck");
     EXPECT_EQ(commands.path(), env.path("paletas/Mine.PCK"));
     EXPECT_EQ(platform::files::size(path), formats::Palette_File_Size);

@@ -67,6 +67,12 @@ int& injected_failure() {
 }
 } // namespace
 
+int replace_head(const QString& path, const QByteArray& head) {
+    if (size(path) <= head.size()) return save_atomic(path, head);
+    if (const int injected = injected_failure()) return injected;
+    return write_at(path, 0, head) ? 0 : Error_Path_Access;
+}
+
 void fail_saves_with(int error) {
     injected_failure() = error;
 }

@@ -27,6 +27,12 @@ bool write_at(const QString& path, qint64 offset, const QByteArray& bytes);
 // is denied, 75 for any other failure.
 int save_atomic(const QString& path, const QByteArray& bytes);
 
+// Rewrites the head of a file whose first record alone the suite owns: a file no longer than
+// `head` is replaced whole through save_atomic; a longer one keeps what follows without it being
+// read, the head written in place where the file already has its room on the disk. Returns 0 or
+// the run-time error number, as save_atomic.
+int replace_head(const QString& path, const QByteArray& head);
+
 // Tests make every following save fail with `error` (0 ends it), as a full disk or a folder
 // without write permission would, also where the tests run with every permission.
 void fail_saves_with(int error);

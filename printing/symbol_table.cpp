@@ -40,12 +40,8 @@ bool Write_Symbol_Table(const Symbol_Table& table) {
         bytes[2 * (i - 1)] = static_cast<char>(table.Picture_Number(i));
         bytes[2 * (i - 1) + 1] = static_cast<char>(table.Character_Code(i));
     }
-    // A file holding no more than the table is replaced whole, so a failed write keeps it. A
-    // longer one keeps what follows the table without it being read: the table's bytes are
-    // written in place, where the file already has its room on the disk.
-    if (platform::files::size(path) > Symbol_Table_Bytes)
-        return platform::files::write_at(path, 0, bytes);
-    return platform::files::save_atomic(path, bytes) == 0;
+    // A longer file keeps what follows the table.
+    return platform::files::replace_head(path, bytes) == 0;
 }
 
 std::uint8_t default_character_code(int colour) {

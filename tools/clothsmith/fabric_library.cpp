@@ -87,12 +87,8 @@ std::optional<formats::Fabric_Record> Read_Fabric_File(const QString& path) {
 }
 
 int Write_Fabric_File(const QString& path, const formats::Fabric_Record& fabric) {
-    QByteArray bytes = formats::encode_fabric_record(fabric);
     // The record is written in place of record 1, as before: a longer file keeps its tail.
-    if (const auto previous = platform::files::read_all(path);
-        previous && previous->size() > formats::Fabric_Record_Size)
-        bytes += previous->mid(formats::Fabric_Record_Size);
-    return platform::files::save_atomic(path, bytes);
+    return platform::files::replace_head(path, formats::encode_fabric_record(fabric));
 }
 
 bool Fabric_File_Locked(const QString& path) {

@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using platform::testing::Test_Environment;
 
@@ -31,12 +32,13 @@ protected:
         platform::testing::write_file(path, content);
         return path;
     }
-    Compile_Result compile(const QStringList& sources) {
+    Compile_Result compile(const QStringList& sources, const QString& into = {}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(LANGUAGE_COMPILER), QStringList{output} + sources);
+        process.start(QStringLiteral(LANGUAGE_COMPILER),
+                      QStringList{into.isEmpty() ? output : into} + sources);
         process.waitForFinished(30000);
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromLocal8Bit(process.readAllStandardError())};
@@ -104,6 +106,68 @@ TEST_F(LanguageCompilerTest, FaultsFailWithFileAndLine) {
         EXPECT_EQ(run.exit_code, 1) << c.what;
         EXPECT_TRUE(run.errors.contains(c.message)) << c.what << ": " << run.errors.toStdString();
         EXPECT_FALSE(platform::files::exists(output)) << c.what;
+    }
+}
+
+TEST_F(LanguageCompilerTest, ARequiredLanguageHoldsEveryNumberOfLanguage0) {
+    QDir().mkpath(env.root() + QStringLiteral("/out"));
+    const QString catalan = env.root() + QStringLiteral("/out/Corvinda.3");
+    const QString spanish =
+        source(QStringLiteral("Corvinda.0.a.txt"), "[00001] Uno\n[00002] Dos\n[00007] Siete\n");
+    const QString complete =
+        source(QStringLiteral("Corvinda.3.a.txt"), "[00002] Dos\n[00001] U\n[00007] Set\n");
+    const Compile_Result whole =
+        compile({complete, QStringLiteral("--complete"), spanish}, catalan);
+    EXPECT_EQ(whole.exit_code, 0) << whole.errors.toStdString();
+    EXPECT_TRUE(platform::files::exists(catalan));
+
+    // One number short: refused, naming the number and where language 0 holds it.
+    QFile::remove(catalan);
+    const QString short_one =
+        source(QStringLiteral("Corvinda.3.b.txt"), "[00001] U\n[00007] Set\n[00009] Nou\n");
+    const Compile_Result run = compile({short_one, QStringLiteral("--complete"), spanish}, catalan);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.errors.contains(
+        QStringLiteral("Corvinda.3: error: text 2 is missing; language 0 holds it at ") + spanish +
+        u':' + u'2'))
+        << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count(QStringLiteral("is missing")), 1) << run.errors.toStdString();
+    EXPECT_FALSE(platform::files::exists(catalan));
+}
+
+// Every program ships each required language with every number its Spanish holds, so the build
+// makes no half-translated language file.
+TEST(ShippedTexts, EveryRequiredLanguageHoldsEveryNumberOfSpanish) {
+    const QString sources =
+        qEnvironmentVariable("SUITE_SOURCE_DIR") + QStringLiteral("/data/doruva");
+    std::map<QString, std::set<int>> numbers; // "Corvinda.3" -> numbers
+    QDirIterator it(sources, {QStringLiteral("*.txt")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QStringList name = it.fileName().split(u'.');
+        QStringDecoder decode(QStringDecoder::Utf8);
+        const QString content = decode(platform::files::read_all(path).value_or(QByteArray()));
+        for (QString line : content.split(u'\n')) {
+            if (line.endsWith(u'\r')) line.chop(1);
+            if (const auto parsed = formats::parse_text_line(line); parsed.line)
+                numbers[name[0] + u'.' + name[1]].insert(parsed.line->number);
+        }
+    }
+    const QStringList required = QStringLiteral(SUITE_REQUIRED_LANGUAGES).split(u',');
+    ASSERT_TRUE(required.contains(QStringLiteral("0")));
+    for (const QString& program :
+         {common::Program_Designer, common::Program_Print, common::Program_Frames,
+          common::Program_Cards, common::Program_Import, common::Program_Fabrics,
+          common::Program_Languages, common::Program_Palettes}) {
+        const std::set<int>& spanish = numbers[program + QStringLiteral(".0")];
+        EXPECT_FALSE(spanish.empty()) << program.toStdString();
+        for (const QString& language : required) {
+            const std::set<int>& shipped = numbers[program + u'.' + language];
+            for (int number : spanish)
+                EXPECT_TRUE(shipped.contains(number))
+                    << program.toStdString() << "." << language.toStdString() << " lacks text "
+                    << number;
+        }
     }
 }
 

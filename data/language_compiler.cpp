@@ -1,7 +1,9 @@
 // Merges the text sources of one program and language (data/doruva/<Program>.<lang>.<topic>.txt,
 // UTF-8, one "[00042] text" line per text) into that program's binary language file. Any fault
 // in the sources fails the build, naming the file and line:
-//     language_compiler <output file> <source files...>
+//     language_compiler <output file> <source files...> [--complete <reference files...>]
+// With --complete, the sources must also hold every number the reference sources (the program's
+// language 0) hold: a language the suite ships is never half-translated.
 
 #include "formats/language_record.h"
 #include "platform/files.h"
@@ -102,16 +104,39 @@ int read_source(const QString& path, const QString& language_file, std::map<int,
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        report(QStringLiteral("usage: language_compiler <output file> <source files...>"));
+        report(QStringLiteral("usage: language_compiler <output file> <source files...> "
+                              "[--complete <reference files...>]"));
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
     const QString language_file = QFileInfo(output).fileName();
 
+    QStringList sources, references;
+    bool reference = false;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QStringLiteral("--complete"))
+            reference = true;
+        else
+            (reference ? references : sources) << argument;
+    }
+
     std::map<int, Text> texts;
     int faults = 0;
-    for (int i = 2; i < argc; ++i)
-        faults += read_source(QString::fromLocal8Bit(argv[i]), language_file, texts);
+    for (const QString& source : sources) faults += read_source(source, language_file, texts);
+    if (reference) {
+        std::map<int, Text> required;
+        for (const QString& source : references)
+            faults += read_source(source, QStringLiteral("language 0"), required);
+        for (const auto& [number, text] : required) {
+            if (texts.contains(number)) continue;
+            report(QStringLiteral("%1: error: text %2 is missing; language 0 holds it at %3")
+                       .arg(language_file)
+                       .arg(number)
+                       .arg(where(text.origin)));
+            ++faults;
+        }
+    }
     if (faults > 0) {
         report(QStringLiteral("%1: %2 fault(s) in its text sources; no language file written")
                    .arg(language_file)

@@ -18,6 +18,8 @@ enum Text : int {
     Card_Is_Locked = 95,
     Locked_Title = 96,
     Saved_Into = 110,
+    Continue_Question = 480,
+    Caution_Title = 481,
     Lock_Question = 111,
     Lock_Title = 112,
     Read_Failed = 140,
@@ -74,12 +76,10 @@ Card_Result Open_Card(Card_State& state, const Texts& text, QWidget* parent) {
 Card_Result Save_Card(Card_State& state, bool lock, const Texts& text, QWidget* parent) {
     QString target = state.Current_Card;
     if (state.Selected_Card != state.Current_Card) {
-        const QString question = platform::trim_blanks(state.Current_Card) + u' ' +
-                                 text(Saved_Into) + u' ' +
-                                 platform::trim_blanks(state.Selected_Card) + u'\n' +
-                                 QStringLiteral("¿Desea continuar.?");
-        if (!ask(question, QStringLiteral("Precaución."), 2, parent))
-            return {Card_Outcome::Declined};
+        const QString question =
+            platform::trim_blanks(state.Current_Card) + u' ' + text(Saved_Into) + u' ' +
+            platform::trim_blanks(state.Selected_Card) + u'\n' + text(Continue_Question);
+        if (!ask(question, text(Caution_Title), 2, parent)) return {Card_Outcome::Declined};
         target = state.Selected_Card;
     }
     // The card changes hands only once both questions are answered, so declining the second

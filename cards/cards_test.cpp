@@ -332,8 +332,8 @@ TEST_F(Cards, SavingIntoTheSelectedCardAsksFirst) {
     env.dialogs.answers.push_back(Answer::No);
     EXPECT_EQ(Save_Card(state, false, text).outcome, Card_Outcome::Declined);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
-    EXPECT_EQ(env.dialogs.messages[0].text, QStringLiteral("Dmc T110 Anchor\n¿Desea continuar.?"));
-    EXPECT_EQ(env.dialogs.messages[0].title, QStringLiteral("Precaución."));
+    EXPECT_EQ(env.dialogs.messages[0].text, QStringLiteral("Dmc T110 Anchor\nT480"));
+    EXPECT_EQ(env.dialogs.messages[0].title, QStringLiteral("T481"));
     EXPECT_EQ(env.dialogs.messages[0].default_button, 2);
     EXPECT_EQ(bytes_of(QStringLiteral("Anchor.cck")), card_bytes(4));
     EXPECT_EQ(codes_of(state.table), (QStringList{QStringLiteral("9"), QStringLiteral("8")}));

@@ -11,6 +11,7 @@ namespace chartsmith {
 namespace {
 
 constexpr int Instructions = 75;
+constexpr int Screen_Title = 482;
 const QColor Neutral_Grey(127, 127, 127);
 
 void fill(QWidget* widget, const QColor& colour) {
@@ -40,9 +41,8 @@ Test_color::Test_color(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Frame
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setGeometry(6, 336, Strip_Width, 34);
-    Label2 = new QLabel(QStringLiteral("Test de calibración de color de monitor."), this);
+    Label2 = new QLabel(this);
     Label2->move(4, 4);
-    Label2->adjustSize();
     for (QLabel* label : {Label1, Label2}) {
         QFont small = label->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -51,9 +51,10 @@ Test_color::Test_color(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Frame
         palette.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(palette);
     }
-    Label2->adjustSize();
 
-    common::load_texts(Idioma, {common::caption(Label1, Instructions)});
+    common::load_texts(
+        Idioma, {common::caption(Label1, Instructions), common::caption(Label2, Screen_Title)});
+    Label2->adjustSize();
     setWindowState(Qt::WindowFullScreen);
 }
 

@@ -1,5 +1,8 @@
 #include "program_name.h"
 
+#include "common/idioma.h"
+#include "palette/paletero.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -16,6 +19,12 @@ QString& name_of_process() {
 
 void set_program_name(const QString& name) {
     name_of_process() = name.trimmed();
+    // The palette control, a library below this one, shows a text of the program's file too.
+    palette::Paletero::set_host_texts([](int number) {
+        Idioma idioma;
+        idioma.Inicia(255);
+        return idioma.Lee(number);
+    });
 }
 
 QString program_name() {

@@ -15,9 +15,10 @@ inline const QString Program_Languages = QStringLiteral("Vocabrio"); // doruva
 inline const QString Program_Palettes = QStringLiteral("Matizero");  // huesmith
 
 // Set once by each program's start, before its first window loads its texts; every Idioma of
-// the process then reads that program's language files. Held by suite_common, which is linked
-// into the programs only, so each process has exactly one. Until it is set, a suite program
-// is known by its executable's name; any other process (a test) has none until it sets one.
+// the process, and the palette control's tooltip, then read that program's language files. Held by
+// suite_common, which is linked into the programs only, so each process has exactly one. Until it
+// is set, a suite program is known by its executable's name; any other process (a test) has none
+// until it sets one.
 void set_program_name(const QString& name);
 QString program_name();
 

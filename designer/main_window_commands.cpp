@@ -42,6 +42,15 @@ constexpr int Text_Open_Wait = 67;
 constexpr int Text_Open_Caption = 68;
 constexpr int Text_Design_Cut = 466;
 constexpr int Text_Design_Cut_Title = 467;
+// The version messages: an unknown format's title and two lines, a newer format's title and
+// three lines.
+constexpr int Text_Unknown_Version_Title = 490;
+constexpr int Text_Unknown_Version_1 = 491;
+constexpr int Text_Unknown_Version_2 = 492;
+constexpr int Text_Newer_Version_Title = 493;
+constexpr int Text_Newer_Version_1 = 494;
+constexpr int Text_Newer_Version_2 = 495;
+constexpr int Text_Newer_Version_3 = 496;
 
 const QString Section = QStringLiteral("Configuracion");
 const QString Key_Open_InitDir = QStringLiteral("Open_InitDir");
@@ -385,11 +394,10 @@ void Cvd::Abrir_Click() {
 }
 
 void Cvd::refuse_design_file() {
-    platform::message_box(
-        QStringLiteral("El fichero que intenta abrir fue creado con una versión no\n"
-                       "empleada actualmente o desconocida"),
-        QStringLiteral("VERSIÓN DESCONOCIDA"), platform::Icon::Critical, platform::Buttons::Ok, 1,
-        this);
+    platform::message_box(Idioma.Lee(Text_Unknown_Version_1) + u'\n' +
+                              Idioma.Lee(Text_Unknown_Version_2),
+                          Idioma.Lee(Text_Unknown_Version_Title), platform::Icon::Critical,
+                          platform::Buttons::Ok, 1, this);
 }
 
 bool Cvd::Carga_CVD(const QString& Nombre) {
@@ -402,12 +410,11 @@ bool Cvd::Carga_CVD(const QString& Nombre) {
         return false;
     }
     if (formats::read_design_version(*file) > Program_Format_Version) {
-        platform::message_box(
-            QStringLiteral("El fichero que intenta abrir fue creado con una versión superior\n"
-                           "y más moderna que su versión de CORVINDA. Algunas de las\n"
-                           "características nuevas no pudieron iniciarse.\n"),
-            QStringLiteral("ATENCIÓN"), platform::Icon::Information, platform::Buttons::Ok, 1,
-            this);
+        platform::message_box(Idioma.Lee(Text_Newer_Version_1) + u'\n' +
+                                  Idioma.Lee(Text_Newer_Version_2) + u'\n' +
+                                  Idioma.Lee(Text_Newer_Version_3) + u'\n',
+                              Idioma.Lee(Text_Newer_Version_Title), platform::Icon::Information,
+                              platform::Buttons::Ok, 1, this);
         repaint();
     }
 

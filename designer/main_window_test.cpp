@@ -162,6 +162,10 @@ TEST_F(MainWindowTest, EveryTooltipHasItsTextInBothLanguages) {
         EXPECT_TRUE(w.Puntada[1]->toolTip().endsWith(QStringLiteral(" [NUM 5]")));
         EXPECT_TRUE(w.Menu_Lateral[2]->toolTip().endsWith(QStringLiteral(" [F4]")));
         EXPECT_FALSE(w.TextAidaxy->toolTip().contains(QStringLiteral("##")));
+        // The palette control's strip speaks the designer's language too.
+        EXPECT_EQ(w.Paletero->strip_panel()->toolTip(), language == 0
+                                                            ? QStringLiteral("Colores disponibles.")
+                                                            : QStringLiteral("Available colours."));
         window.reset();
     }
 }
@@ -169,12 +173,23 @@ TEST_F(MainWindowTest, EveryTooltipHasItsTextInBothLanguages) {
 TEST_F(MainWindowTest, CargaCvdJudgesTheVersionWord) {
     struct Case {
         std::int16_t version;
+        std::int16_t language;
         const char* title; // of the message shown, none when empty
+        const char* first_line;
         bool loads;
     };
-    for (const Case& c : {Case{1999, "VERSIÓN DESCONOCIDA", false}, Case{2000, "", true},
-                          Case{2600, "", true}, Case{2601, "ATENCIÓN", true}}) {
+    for (const Case& c :
+         {Case{1999, 0, "VERSIÓN DESCONOCIDA",
+               "El fichero que intenta abrir fue creado con una versión no\n", false},
+          Case{1999, 9, "UNKNOWN VERSION", "The file you are trying to open was made by a", false},
+          Case{2000, 0, "", "", true}, Case{2600, 0, "", "", true},
+          Case{2601, 0, "ATENCIÓN",
+               "El fichero que intenta abrir fue creado con una versión superior\n", true},
+          Case{2601, 9, "ATTENTION", "The file you are trying to open was made by a newer",
+               true}}) {
         SCOPED_TRACE(c.version);
+        SCOPED_TRACE(c.language);
+        common::Idioma::Guarda_Idioma_Numero(c.language);
         palette::palette_table().clear_all();
         settings(60, 50);
         Cvd& w = open_window();
@@ -184,6 +199,9 @@ TEST_F(MainWindowTest, CargaCvdJudgesTheVersionWord) {
         if (*c.title) {
             ASSERT_EQ(env.dialogs.messages.size(), 1u);
             EXPECT_EQ(env.dialogs.messages[0].title, QString::fromUtf8(c.title));
+            EXPECT_TRUE(env.dialogs.messages[0].text.startsWith(QString::fromUtf8(c.first_line)))
+                << env.dialogs.messages[0].text.toStdString();
+            EXPECT_EQ(env.dialogs.messages[0].text.count(u'\n'), c.loads ? 3 : 1);
             EXPECT_EQ(env.dialogs.messages[0].icon,
                       c.loads ? platform::Icon::Information : platform::Icon::Critical);
         } else {

@@ -19,6 +19,11 @@ namespace palette {
 
 namespace {
 
+Paletero::Host_Texts& host_texts() {
+    static Paletero::Host_Texts texts;
+    return texts;
+}
+
 constexpr int Blink_Interval_Ms = 250;
 constexpr int Sheet_Width = Colour_Sheet::Width;
 constexpr int Strip_Left = 32; // where the viewport and the scroll bar start in the strip panel
@@ -61,6 +66,10 @@ double units_per_pixel(int mode) {
 
 } // namespace
 
+void Paletero::set_host_texts(Host_Texts texts) {
+    host_texts() = std::move(texts);
+}
+
 Paletero::Paletero(QWidget* parent) : QWidget(parent) {
     setFixedHeight(Control_Height);
     resize(1024, Control_Height);
@@ -71,7 +80,7 @@ Paletero::Paletero(QWidget* parent) : QWidget(parent) {
 
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("SoporteColores"));
-    panel_->setToolTip(QStringLiteral("Colores disponibles."));
+    if (host_texts()) panel_->setToolTip(host_texts()(Strip_Tip_Text));
 
     left_ = new QWidget(panel_);
     left_->setGeometry(0, 0, 31, 83);

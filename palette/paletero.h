@@ -4,6 +4,7 @@
 #include "platform/components.h"
 
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 class QLabel;
@@ -29,6 +30,12 @@ class Paletero : public QWidget, public Palette_Control, public platform::Persis
 public:
     static constexpr const char* Class_Name = "QUOR_Paletero.Paletero";
     static constexpr int Control_Height = 87;
+    // The strip's tooltip is text 497 of the host program's language file. The library reads no
+    // language file itself: the program says once how its texts are read, before its windows
+    // load; until then the strip has no tooltip.
+    static constexpr int Strip_Tip_Text = 497;
+    using Host_Texts = std::function<QString(int)>;
+    static void set_host_texts(Host_Texts texts);
 
     explicit Paletero(QWidget* parent = nullptr);
     ~Paletero() override;

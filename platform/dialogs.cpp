@@ -241,8 +241,9 @@ std::optional<Font_Choice> Scripted_Dialogs::choose_font(const Font_Choice&, QWi
     return take(fonts, std::optional<Font_Choice>());
 }
 
-std::optional<QString> Scripted_Dialogs::browse_folder(const QString&, QWidget*) {
+std::optional<QString> Scripted_Dialogs::browse_folder(const QString& title, QWidget*) {
     ++folder_count;
+    folder_titles.push_back(title);
     return take(folders, std::optional<QString>());
 }
 

@@ -99,6 +99,7 @@ public:
 
     std::vector<Message_Request> messages;
     std::vector<File_Request> file_requests;
+    std::vector<QString> folder_titles;
     int input_count = 0;
     int colour_count = 0;
     int font_count = 0;

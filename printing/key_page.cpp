@@ -47,12 +47,13 @@ void draw_key_page(Page_Surface& s, const Render_Context& context, const Key_Pag
     state.ForeColor = black;
     state.DrawWidth = 1;
 
+    const auto& [marca, referencia, nombre, puntos] = context.Key_Column_Headings;
     const double sp = s.TextWidth(QStringLiteral(" "));
     double numW = 0;
-    double marcaW = s.TextWidth(QStringLiteral("Marca")) + sp;
-    double refW = s.TextWidth(QStringLiteral("Referencia")) + sp;
-    double nomW = s.TextWidth(QStringLiteral("Nombre")) + sp;
-    double ptsW = s.TextWidth(QStringLiteral("Puntos")) + sp;
+    double marcaW = s.TextWidth(marca) + sp;
+    double refW = s.TextWidth(referencia) + sp;
+    double nomW = s.TextWidth(nombre) + sp;
+    double ptsW = s.TextWidth(puntos) + sp;
     for (int i = plan.first; i <= plan.last; ++i) {
         const formats::Palette_Record& c = colours[static_cast<std::size_t>(i)];
         numW = std::max(numW, s.TextWidth(QString::number(i)));
@@ -79,10 +80,10 @@ void draw_key_page(Page_Surface& s, const Render_Context& context, const Key_Pag
         double left;
         double width;
     } headings[] = {
-        {QStringLiteral("Marca"), xm, marcaW},
-        {QStringLiteral("Referencia"), xr, refW},
-        {s.is_printer() ? QStringLiteral("Nombre") : QStringLiteral(" Nombre"), xn, nomW},
-        {QStringLiteral("Puntos"), xc, ptsW},
+        {marca, xm, marcaW},
+        {referencia, xr, refW},
+        {s.is_printer() ? nombre : u' ' + nombre, xn, nomW},
+        {puntos, xc, ptsW},
     };
     for (const auto& heading : headings) {
         s.Print_At(heading.left, y0 - h, heading.text);

@@ -173,12 +173,11 @@ void Cargar::Read(const QString& path, const QString& title) {
         return;
     }
     if (result == Design_Newer) {
+        // Texts 493 to 496: the title and the three lines of the newer-format message.
+        const QString line_end = QStringLiteral("\r\n");
         platform::message_box(
-            QStringLiteral("El fichero que intenta abrir fue creado con una versión superior\r\n"
-                           "y más moderna que su versión de CORVINDA. Algunas de las\r\n"
-                           "características nuevas no pudieron iniciarse.\r\n"),
-            QStringLiteral("ATENCIÓN"), platform::Icon::Information, platform::Buttons::Ok, 1,
-            this);
+            Idioma.Lee(494) + line_end + Idioma.Lee(495) + line_end + Idioma.Lee(496) + line_end,
+            Idioma.Lee(493), platform::Icon::Information, platform::Buttons::Ok, 1, this);
     }
     Paletero->Refresh();
     repaint();

@@ -1,6 +1,7 @@
 #include "printing/open_design_dialog.h"
 
 #include "common/barra.h"
+#include "common/idioma.h"
 #include "palette/paletero.h"
 #include "printing/studio_test_support.h"
 
@@ -145,4 +146,18 @@ TEST_F(OpenDesignTest, OldFilesAreRefusedNewerOnesReadAfterAWarning) {
     d.Aceptar->click();
     EXPECT_EQ(printing::open_design().Current_Header.Width, 30);
     EXPECT_EQ(printing::open_design().Current_Header.Colour_Count, 2);
+
+    // The newer-format message speaks the current language.
+    common::Idioma::Guarda_Idioma_Numero(9);
+    Cargar english;
+    english.show();
+    env.dialogs.clear();
+    env.dialogs.files.push_back(write_design(QStringLiteral("new.cvd"), 30, 30, 2601));
+    english.Command2_Click();
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].title, QStringLiteral("ATTENTION"));
+    EXPECT_EQ(env.dialogs.messages[0].text,
+              QStringLiteral("The file you are trying to open was made by a newer version\r\n"
+                             "than your version of CORVINDA. Some of the\r\n"
+                             "new features could not be started.\r\n"));
 }

@@ -141,6 +141,8 @@ TEST_F(PrintRunTest, CancellingTheFolderLeavesNoOutputChosen) {
     EXPECT_TRUE(d.Command5->isEnabled());
     d.Option3->click(); // the browser is cancelled
     EXPECT_EQ(env.dialogs.folder_count, 1);
+    EXPECT_EQ(env.dialogs.folder_titles, std::vector<QString>{QStringLiteral(
+                                             "Elija la carpeta para las imágenes de las páginas")});
     EXPECT_FALSE(d.Option1->isChecked());
     EXPECT_FALSE(d.Option3->isChecked());
     EXPECT_FALSE(d.Command5->isEnabled());

@@ -265,7 +265,8 @@ void P3::Option2_Click() {
 void P3::Option3_Click() {
     Option3->setChecked(true);
     run_.Output_Folder.clear();
-    QString folder = ComDir1.ShowDir(QStringLiteral("Select the folder for the page pictures"));
+    // Text 484: the folder browser's prompt.
+    QString folder = ComDir1.ShowDir(Idioma1.Lee(484));
     if (folder.isEmpty()) {
         outputs_->setExclusive(false);
         for (QToolButton* option : {Option1, Option2, Option3}) option->setChecked(false);

@@ -36,6 +36,8 @@ protected:
         context.design = &design;
         for (int i = 0; i < 10; ++i)
             context.Key_Header_Texts[static_cast<std::size_t>(i)] = QStringLiteral("L%1:").arg(i);
+        context.Key_Column_Headings = {QStringLiteral("Marca"), QStringLiteral("Referencia"),
+                                       QStringLiteral("Nombre"), QStringLiteral("Puntos")};
     }
     ~Render_Test() override { platform::printing::set_installed(nullptr); }
 

@@ -33,6 +33,8 @@ struct Render_Context {
     // Texts 301, 302, 303, 304, 305, 306, 31, 33, 309 and 35: the nine facts' labels and the unit
     // written after the size in centimetres.
     std::array<QString, 10> Key_Header_Texts;
+    // Texts 480 to 483: the headings of the colour list's maker, code, name and stitch columns.
+    std::array<QString, 4> Key_Column_Headings;
     // Called once per column of cells drawn (platform::event_loop::yield in the program).
     std::function<void()> yield;
 };

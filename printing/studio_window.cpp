@@ -179,6 +179,8 @@ void Estudio::Load_Texts() {
     const int numbers[] = {301, 302, 303, 304, 305, 306, 31, 33, 309, 35};
     for (int i = 0; i < 10; ++i)
         context_.Key_Header_Texts[static_cast<std::size_t>(i)] = Idioma1.Lee(numbers[i]);
+    for (int i = 0; i < 4; ++i)
+        context_.Key_Column_Headings[static_cast<std::size_t>(i)] = Idioma1.Lee(480 + i);
 }
 
 bool Estudio::handle_key(QKeyEvent& event) {

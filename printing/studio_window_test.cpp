@@ -1,6 +1,7 @@
 #include "printing/studio_window.h"
 
 #include "common/fabric_list.h"
+#include "common/idioma.h"
 #include "printing/fabric_dialog.h"
 #include "printing/open_design_dialog.h"
 #include "printing/page_setup.h"
@@ -76,6 +77,22 @@ TEST_F(StudioTest, LoadingFillsThePrintersRepairsTheSymbolsAndWaitsForADesign) {
     EXPECT_FALSE(w.Timer2->isActive());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(env.dialogs.file_requests.empty());
+}
+
+TEST_F(StudioTest, TheKeyPagesColumnHeadingsAreInTheCurrentLanguage) {
+    platform::program::set_command_line(QStringLiteral("*"));
+    for (std::int16_t language : {0, 9}) {
+        common::Idioma::Guarda_Idioma_Numero(language);
+        Estudio w;
+        w.show();
+        const std::array<QString, 4> expected =
+            language == 0
+                ? std::array<QString, 4>{QStringLiteral("Marca"), QStringLiteral("Referencia"),
+                                         QStringLiteral("Nombre"), QStringLiteral("Puntos")}
+                : std::array<QString, 4>{QStringLiteral("Maker"), QStringLiteral("Code"),
+                                         QStringLiteral("Name"), QStringLiteral("Stitches")};
+        EXPECT_EQ(w.render_context().Key_Column_Headings, expected) << language;
+    }
 }
 
 TEST_F(StudioTest, AHandedOverDesignIsReadAcceptedAndPreviewedOnItsFabric) {

@@ -8,6 +8,10 @@
 #include "platform/program.h"
 #include "platform/settings_store.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 
 namespace common {
@@ -38,16 +42,30 @@ void print_line(const QString& line) {
     std::fflush(stdout);
 }
 
-// The dialogs of a program run by a test: messages go to stdout and take their preselected
+// Takes the preselected button of the message box on top as soon as one is up.
+void answer_message_box() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || !box->defaultButton()) {
+        QTimer::singleShot(10, qApp, answer_message_box);
+        return;
+    }
+    box->defaultButton()->click();
+}
+
+// The dialogs of a program run by a test: messages go to stdout and are shown as the user gets
+// them, so the test sees what showing one does to the program, then take their preselected
 // answer; every other dialog is cancelled, since nobody could answer it.
 class Console_Dialogs : public platform::Dialogs {
 public:
-    platform::Answer message(const platform::Message_Request& request, QWidget*) override {
+    platform::Answer message(const platform::Message_Request& request, QWidget* parent) override {
         QString text = request.text;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\n', QStringLiteral("\\n"));
         print_line(QStringLiteral("message|") + request.title + u'|' + text);
-        return platform::default_answer(request);
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return platform::default_answer(request);
+        QTimer::singleShot(0, qApp, answer_message_box);
+        return shown_.message(request, parent);
     }
     std::optional<QString> input(const QString&, const QString&, const QString&,
                                  QWidget*) override {
@@ -65,6 +83,9 @@ public:
         return std::nullopt;
     }
     std::optional<QString> browse_folder(const QString&, QWidget*) override { return std::nullopt; }
+
+private:
+    platform::Qt_Dialogs shown_;
 };
 
 } // namespace

@@ -71,8 +71,9 @@ bool claim_instance(const QString& program, Second_Instance how);
 // Test console: a program started with the environment variable SUITE_TEST_CONSOLE=1 (tests that
 // run the real executables do so) prints every message box to stdout as one line
 //     message|<title>|<text, line breaks as \n>
-// and answers it with its preselected button, cancels every other dialog instead of showing it,
-// and prints the lines given to test_report. Without the variable none of this happens.
+// then shows it as a user gets it and answers it with its preselected button at once, cancels
+// every other dialog instead of showing it, and prints the lines given to test_report. Without the
+// variable none of this happens.
 bool test_console();
 void install_test_console_if_asked();
 void test_report(const QString& line);

@@ -1,6 +1,7 @@
 // The designer corvinda: its start routine, then the splash hands over to the main window.
 
 #include "common/program_start.h"
+#include "common/test_console_commands.h"
 #include "designer/main_window.h"
 #include "designer/program_state.h"
 #include "designer/splash.h"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     designer::set_main_window_opener(open_main_window);
     if (!designer::Main()) return 0;
+    common::listen_to_test_console();
     return app.exec();
 }

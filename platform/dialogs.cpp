@@ -59,6 +59,14 @@ QWidget* parent_or_active(QWidget* parent) {
     return parent ? parent : QApplication::activeWindow();
 }
 
+// Qt ends the program when its last ordinary window closes, and a splash screen does not count as
+// one. A dialog shown while only a splash is up (the installation message after the language
+// chooser, a failed read while a main window loads hidden) would otherwise end the start when it
+// is answered. No dialog of the suite is a window whose closing ends its program.
+void never_ends_program(QWidget& dialog) {
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
+}
+
 } // namespace
 
 Dialogs& dialogs() {
@@ -97,6 +105,7 @@ QString to_qt_filter(const QString& filter) {
 
 Answer Qt_Dialogs::message(const Message_Request& request, QWidget* parent) {
     QMessageBox box(parent_or_active(parent));
+    never_ends_program(box);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {
@@ -130,11 +139,14 @@ Answer Qt_Dialogs::message(const Message_Request& request, QWidget* parent) {
 
 std::optional<QString> Qt_Dialogs::input(const QString& prompt, const QString& title,
                                          const QString& default_text, QWidget* parent) {
-    bool ok = false;
-    QString text = QInputDialog::getText(parent_or_active(parent), title, prompt, QLineEdit::Normal,
-                                         default_text, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    QInputDialog dialog(parent_or_active(parent));
+    never_ends_program(dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(default_text);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 namespace {
@@ -157,6 +169,7 @@ QString selected_filter(const File_Request& request) {
 std::optional<QString> Qt_Dialogs::open_file(const File_Request& request, QWidget* parent) {
     QFileDialog dialog(parent_or_active(parent), request.title, start_path(request),
                        to_qt_filter(request.filter));
+    never_ends_program(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.selectNameFilter(selected_filter(request));
@@ -167,6 +180,7 @@ std::optional<QString> Qt_Dialogs::open_file(const File_Request& request, QWidge
 std::optional<QString> Qt_Dialogs::save_file(const File_Request& request, QWidget* parent) {
     QFileDialog dialog(parent_or_active(parent), request.title, start_path(request),
                        to_qt_filter(request.filter));
+    never_ends_program(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
@@ -178,21 +192,25 @@ std::optional<QString> Qt_Dialogs::save_file(const File_Request& request, QWidge
 
 std::optional<QColor> Qt_Dialogs::choose_colour(const QColor& initial, QWidget* parent) {
     QColorDialog dialog(initial, parent_or_active(parent));
+    never_ends_program(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedColor();
 }
 
 std::optional<Font_Choice> Qt_Dialogs::choose_font(const Font_Choice& initial, QWidget* parent) {
-    bool ok = false;
-    QFont font = QFontDialog::getFont(&ok, initial.font, parent_or_active(parent));
-    if (!ok) return std::nullopt;
-    return Font_Choice{font, initial.colour};
+    QFontDialog dialog(initial.font, parent_or_active(parent));
+    never_ends_program(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return Font_Choice{dialog.selectedFont(), initial.colour};
 }
 
 std::optional<QString> Qt_Dialogs::browse_folder(const QString& title, QWidget* parent) {
-    QString folder = QFileDialog::getExistingDirectory(parent_or_active(parent), title);
-    if (folder.isEmpty()) return std::nullopt;
-    return folder;
+    QFileDialog dialog(parent_or_active(parent), title);
+    never_ends_program(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 // ---- Scripted ----

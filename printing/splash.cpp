@@ -6,6 +6,7 @@
 #include "platform/program.h"
 #include "printing/studio_art.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -71,6 +72,8 @@ void Inicio::Hand_Over() {
         platform::message_box(Idioma.Lee(120) + QStringLiteral("\r\n") + Idioma.Lee(121),
                               Idioma.Lee(122), platform::Icon::Critical, platform::Buttons::Ok, 1,
                               this);
+        // The splash is no window whose closing ends the program by itself.
+        QCoreApplication::quit();
         return;
     }
     if (opener()) opener()();

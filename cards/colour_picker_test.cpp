@@ -190,6 +190,7 @@ TEST_F(Picker, APictureLoadsCentredAndThePointerReadsItsColours) {
     EXPECT_EQ(background(picker.Label10), QColor(255, 0, 0));
     // A press takes what the values show, red or not.
     QTest::mousePress(picker.IView, Qt::RightButton, {}, picker.IView->view_point(14, 41));
+    QTest::mouseRelease(picker.IView, Qt::RightButton, {}, picker.IView->view_point(14, 41));
     EXPECT_EQ(picker.taken_values(), (Rgb{50, 40, 7}));
     EXPECT_TRUE(picker.B_Aceptar->isEnabled());
     EXPECT_EQ(picker.Shape1->colour(), QColor(50, 40, 7));

@@ -8,6 +8,7 @@
 #include "cards/sample_chart.h"
 #include "common/card_swatch_page.h"
 #include "common/language_editor_shortcut.h"
+#include "common/list_choice.h"
 #include "common/window_texts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -200,12 +201,9 @@ Generador::Generador(QWidget* parent)
          {Abre_paleta, Guarda_paleta, Command4, Bloqueo, Command3, Command2, Command1})
         button->setEnabled(false);
 
-    connect(List1, &QListWidget::itemClicked, this, &Generador::List1_Click);
+    // A key that moves the selection chooses as a click does.
+    common::on_user_choice(List1, [this](QListWidgetItem* item) { List1_Click(item); });
     connect(List1, &QListWidget::itemDoubleClicked, this, &Generador::List1_DblClick);
-    // Choosing with the keyboard chooses as a click does.
-    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (List1->hasFocus() && QApplication::mouseButtons() == Qt::NoButton) List1_Click(item);
-    });
     List1->viewport()->installEventFilter(this);
     connect(scroll, &QScrollBar::valueChanged, this,
             [this](int value) { Show_Card_Page(value * Colours_Per_Column); });

@@ -8,6 +8,7 @@
 #include "common/card_swatch_page.h"
 #include "common/language_editor_shortcut.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -38,8 +39,7 @@ protected:
     Generador& window() {
         if (!w) {
             w = std::make_unique<Generador>();
-            w->show();
-            QApplication::processEvents();
+            platform::testing::show_active(*w);
         }
         return *w;
     }
@@ -115,6 +115,22 @@ TEST_F(Editor, StartsWithTheCardListAndNothingOpen) {
     EXPECT_EQ(g.Command1->toolTip(), shipped(124));
     EXPECT_EQ(g.Command6->toolTip(), shipped(131));
     EXPECT_TRUE(env.dialogs.messages.empty());
+
+    // The active window gave the list the focus, and with it a current entry: still no choice,
+    // and Save, clicked, touches no card.
+    EXPECT_TRUE(g.List1->hasFocus());
+    EXPECT_TRUE(Card.Selected_Card.isEmpty());
+    const std::optional<QByteArray> before =
+        platform::files::read_all(card_path(QStringLiteral("anchor")));
+    click(g.Guarda_paleta);
+    EXPECT_TRUE(env.dialogs.messages.empty());
+    EXPECT_EQ(platform::files::read_all(card_path(QStringLiteral("anchor"))), before);
+
+    // A key that moves the entry chooses, as a click does.
+    QTest::keyClick(g.List1, Qt::Key_Down);
+    ASSERT_NE(g.List1->currentItem(), nullptr);
+    EXPECT_EQ(Card.Selected_Card, g.List1->currentItem()->text());
+    EXPECT_TRUE(g.Abre_paleta->isEnabled());
 }
 
 TEST_F(Editor, OpeningACardShowsItsFirstPageAndTheScrollBarPagesByColumns) {
@@ -434,8 +450,13 @@ TEST_F(Editor, ClosingAsksAboutUnsavedChangesAfterClosingTheSampleChart) {
 
 TEST_F(Editor, ACommandLineIsRefusedWithANoticeAndTheWindowCloses) {
     platform::program::set_command_line(QStringLiteral("/home/ana/Dmc.cck"));
-    Generador& g = window();
-    QApplication::processEvents();
+    // The window closes as it becomes active, so it is shown and activated without waiting for
+    // it to stay so.
+    w = std::make_unique<Generador>();
+    Generador& g = *w;
+    g.show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !env.dialogs.messages.empty(); }));
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_EQ(env.dialogs.messages[0].text, shipped(104));
     EXPECT_EQ(env.dialogs.messages[0].title, shipped(105));

@@ -3,6 +3,7 @@
 #include "cards/card_store.h"
 #include "common/entrada.h"
 #include "common/language_editor_shortcut.h"
+#include "common/list_choice.h"
 #include "common/window_texts.h"
 #include "designer/main_window.h"
 #include "designer/main_window_art.h"
@@ -357,9 +358,7 @@ void Cromatic::build_controls() {
 }
 
 void Cromatic::connect_handlers() {
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) List1_Click();
-    });
+    common::on_user_choice(List1, [this](QListWidgetItem*) { List1_Click(); });
     connect(HS, &QScrollBar::valueChanged, this, [this](int h) { Update_Harmony(h); });
     connect(VS, &QScrollBar::valueChanged, this, &Cromatic::VS_Change);
     connect(Entrada1, &common::Entrada::Click, this, [this] { Update_Harmony(HS->value()); });
@@ -402,8 +401,8 @@ void Cromatic::List_Colour_Cards() {
 }
 
 QString Cromatic::current_card_name() const {
-    const QListWidgetItem* item = List1->currentItem();
-    return item ? item->text() : QString();
+    const QList<QListWidgetItem*> chosen = List1->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.front()->text();
 }
 
 void Cromatic::List1_Click() {

@@ -7,6 +7,7 @@
 #include "formats/card_file.h"
 #include "palette/palette_control.h"
 #include "platform/surface.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -69,7 +70,7 @@ protected:
 
     Cromatic& open() {
         dialog = std::make_unique<Cromatic>(paletero);
-        dialog->show();
+        platform::testing::show_active(*dialog);
         return *dialog;
     }
 
@@ -112,7 +113,9 @@ TEST_F(CromaticTest, OpensWithOnlyTheCardListAliveAndTheTriadAtThirty) {
     ASSERT_EQ(d.List1->count(), 2);
     EXPECT_EQ(d.List1->item(0)->text(), QStringLiteral("anchor"));
     EXPECT_EQ(d.List1->item(1)->text(), QStringLiteral("Madeira"));
-    EXPECT_EQ(d.List1->currentItem(), nullptr);
+    // The active window gave the list the focus and a current entry, which chooses no card.
+    EXPECT_TRUE(d.List1->hasFocus());
+    EXPECT_TRUE(d.List1->selectedItems().isEmpty());
     EXPECT_TRUE(d.List1->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{
              d.HS, d.VS, d.Command4, d.Triada[0], d.Triada[1], d.Triada[2], d.Entrada1, d.Check1,

@@ -3,6 +3,7 @@
 #include "common/barra.h"
 #include "common/entrada.h"
 #include "common/language_editor_shortcut.h"
+#include "common/list_choice.h"
 #include "common/window_texts.h"
 #include "importing/card_colours.h"
 #include "importing/colour_conversion.h"
@@ -171,7 +172,7 @@ void Importa_paso_2::build_page0(QWidget* page) {
     Frame2 = frame(page, QRect(4, 4, 172, 142));
     List2 = new QListWidget(Frame2);
     List2->setGeometry(8, 20, 156, 88);
-    connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
+    common::on_user_choice(List2, [this](QListWidgetItem*) { List2_Click(); });
     Image1 = new QLabel(Frame2);
     Image1->setGeometry(8, 114, 156, 20);
     Image1->setPixmap(step2_art::card_picture(156, 20));

@@ -1,5 +1,6 @@
 #include "tools/doruva/editor_window.h"
 
+#include "common/list_choice.h"
 #include "common/window_texts.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
@@ -134,7 +135,7 @@ Doruva::Doruva(QWidget* parent)
 
     connect(File1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { File1_DblClick(item->text()); });
-    connect(List1, &QListWidget::currentRowChanged, this, &Doruva::List1_Click);
+    common::on_user_choice(List1, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { List1_DblClick(List1->row(item)); });
     connect(Command1, &QPushButton::clicked, this, &Doruva::Command1_Click);

@@ -17,6 +17,8 @@ void release_mouse_buttons() {
 
 bool show_active(QWidget& widget, int timeout_ms) {
     release_mouse_buttons();
+    // A control is shown with its window; a window is shown by itself.
+    widget.show();
     QWidget* window = widget.window();
     window->show();
     window->activateWindow();

@@ -4,7 +4,7 @@ class QWidget;
 
 namespace platform::testing {
 
-// Opens the window of `widget` as a user meets it: with no mouse button held, shown, made the
+// Opens `widget` and its window as a user meets them: with no mouse button held, shown, made the
 // active window and waited for until it is. Activation gives the focus to the window's first
 // control, so whatever a focus change runs (a list making its first entry current, a box
 // committing its text as it loses the focus) has run when this returns, as it has for a user.

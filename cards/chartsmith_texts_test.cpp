@@ -8,6 +8,7 @@
 #include "cards/new_card_dialog.h"
 #include "cards/sample_chart.h"
 #include "cards/splash.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -50,10 +51,10 @@ TEST_P(ShippedTexts, NoWindowShowsAPlaceholder) {
     windows.push_back(std::make_unique<Muestrario>());
     windows.push_back(std::make_unique<Test_color>());
     auto splash = std::make_unique<inicio>();
-    splash->show();
+    platform::testing::show_active(*splash);
     windows.push_back(std::move(splash));
     for (const auto& window : windows) {
-        window->show();
+        platform::testing::show_active(*window);
         EXPECT_EQ(placeholders(*window), QStringList()) << window->metaObject()->className();
     }
     // The texts that only messages show.

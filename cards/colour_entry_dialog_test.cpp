@@ -7,6 +7,7 @@
 #include "cards/picture_view.h"
 #include "common/card_swatch_page.h"
 #include "common/language_editor_shortcut.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -36,9 +37,7 @@ protected:
 
     std::unique_ptr<Color_Entry_Dialog> open(Mode mode) {
         auto dialog = std::make_unique<Color_Entry_Dialog>(mode);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        QApplication::processEvents();
+        platform::testing::show_active(*dialog);
         return dialog;
     }
 

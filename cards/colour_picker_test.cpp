@@ -6,6 +6,7 @@
 #include "cards/picture_sampling.h"
 #include "cards/picture_view.h"
 #include "common/card_swatch_page.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -92,10 +93,7 @@ namespace {
 
 class Picker : public Chartsmith_Test {
 protected:
-    Picker() {
-        picker.show();
-        QApplication::processEvents();
-    }
+    Picker() { platform::testing::show_active(picker); }
 
     QString save_picture(const QString& name, const QImage& image) {
         const QString path = env.path(name);
@@ -257,7 +255,7 @@ TEST_F(Picker, AcceptHandsTheTakenColourOverAndCancelOrEscDoNot) {
     EXPECT_EQ(picker.result(), QDialog::Rejected);
     EXPECT_EQ(Card.Card_Buffer.R, 9);
 
-    picker.show();
+    platform::testing::show_active(picker);
     QTest::mouseClick(picker.B_Aceptar, Qt::LeftButton);
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_FALSE(picker.isVisible());

@@ -2,6 +2,7 @@
 
 #include "cards/chartsmith_test_support.h"
 #include "cards/new_card_dialog.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -23,7 +24,7 @@ protected:
     // Types `name` into a fresh dialog and presses Enter; true when the dialog accepted.
     bool create(const QString& name) {
         Form_paleta dialog;
-        dialog.show();
+        platform::testing::show_active(dialog);
         QTest::keyClicks(dialog.Text1, name);
         QTest::keyClick(dialog.Text1, Qt::Key_Return);
         return dialog.result() == QDialog::Accepted && !dialog.isVisible();
@@ -74,7 +75,7 @@ TEST_F(NewCard, RefusedNamesKeepTheDialogOpenAndCreateNothing) {
     for (const auto& c : cases) {
         env.dialogs.clear();
         Form_paleta dialog;
-        dialog.show();
+        platform::testing::show_active(dialog);
         QTest::keyClicks(dialog.Text1, QString::fromUtf8(c.typed));
         QTest::mouseClick(dialog.Command4, Qt::LeftButton);
         ASSERT_EQ(env.dialogs.messages.size(), 1u) << c.typed;
@@ -96,14 +97,14 @@ TEST_F(NewCard, RefusedNamesKeepTheDialogOpenAndCreateNothing) {
 TEST_F(NewCard, CancelAndEscCreateNothing) {
     {
         Form_paleta dialog;
-        dialog.show();
+        platform::testing::show_active(dialog);
         QTest::keyClicks(dialog.Text1, QStringLiteral("Nueva"));
         QTest::mouseClick(dialog.Command3, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
     {
         Form_paleta dialog;
-        dialog.show();
+        platform::testing::show_active(dialog);
         QTest::keyClicks(dialog.Text1, QStringLiteral("Nueva"));
         QTest::keyClick(dialog.Text1, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible());
@@ -115,7 +116,7 @@ TEST_F(NewCard, CancelAndEscCreateNothing) {
 TEST_F(NewCard, ACardThatCannotBeWrittenIsReportedAndTheDialogStays) {
     platform::files::fail_saves_with(70);
     Form_paleta dialog;
-    dialog.show();
+    platform::testing::show_active(dialog);
     QTest::keyClicks(dialog.Text1, QStringLiteral("Nueva"));
     QTest::keyClick(dialog.Text1, Qt::Key_Return);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);

@@ -5,6 +5,7 @@
 #include "cards/packed_colour.h"
 #include "cards/sample_chart.h"
 #include "cards/sample_slots.h"
+#include "platform/testing/shown_window.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -88,7 +89,7 @@ class SampleChart : public Chartsmith_Test {
 protected:
     SampleChart() {
         hold_card(QStringLiteral("Dmc"), Three);
-        chart.show();
+        platform::testing::show_active(chart);
     }
 
     void click_slot(int i, Qt::MouseButton button = Qt::LeftButton) {
@@ -142,7 +143,7 @@ TEST_F(SampleChart, OpensInTheCornerAndPinsTheSelectedColour) {
     Card.table.set(1, sorted.entry(3));
     Card.Selected_Entry = 1;
     click_slot(0);
-    chart.show();
+    platform::testing::show_active(chart);
     EXPECT_TRUE(Samples.Sample_Chart_Open);
     EXPECT_EQ(slot_label(0), QStringLiteral("820"));
     EXPECT_EQ(slot_label(2), QStringLiteral("--------"));

@@ -7,6 +7,7 @@
 #include "cards/start_up.h"
 #include "platform/association.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -111,7 +112,7 @@ TEST_F(StartUp, ASecondStartIsRefusedWithItsMessageAndOpensNothing) {
 
 TEST_F(StartUp, TheSplashShowsItsLinesAndLoadsTheEditorHidden) {
     inicio splash;
-    splash.show();
+    platform::testing::show_active(splash);
     const platform::program::Version v = platform::program::version();
     const QString version =
         shipped(0) + QStringLiteral("/%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
@@ -142,7 +143,7 @@ TEST_F(StartUp, TheSplashShowsItsLinesAndLoadsTheEditorHidden) {
 TEST_F(StartUp, AClickOnTheSurfaceOrATypedKeyEndsTheWaitButNotALabelOrAnArrow) {
     {
         inicio splash;
-        splash.show();
+        platform::testing::show_active(splash);
         QTest::mouseClick(splash.Label2, Qt::LeftButton);
         QTest::keyClick(&splash, Qt::Key_Down);
         QTest::keyClick(&splash, Qt::Key_F1);
@@ -153,7 +154,7 @@ TEST_F(StartUp, AClickOnTheSurfaceOrATypedKeyEndsTheWaitButNotALabelOrAnArrow) {
     delete_windows(true);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_A}) {
         inicio splash;
-        splash.show();
+        platform::testing::show_active(splash);
         QTest::keyClick(&splash, key);
         EXPECT_TRUE(splash.wait_ended()) << key;
         ASSERT_NE(the_editor(), nullptr);

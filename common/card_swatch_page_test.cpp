@@ -1,4 +1,5 @@
 #include "common/card_swatch_page.h"
+#include "platform/testing/shown_window.h"
 
 #include <QImage>
 #include <QLabel>
@@ -123,7 +124,7 @@ TEST(Card_Swatch_Page, A_Click_Selects_The_Colour_On_The_Page_Shown) {
     page.set_detail(&code, &name, &sample);
     page.Show_Card(card_of(60));
     EXPECT_EQ(code.text(), QStringLiteral("C1"));
-    page.show();
+    platform::testing::show_active(page);
     page.scroll_bar()->setValue(2);
 
     QSignalSpy clicked(&page, &Card_Swatch_Page::Colour_Clicked);
@@ -150,7 +151,7 @@ TEST(Card_Swatch_Page, A_Click_Selects_The_Colour_On_The_Page_Shown) {
 TEST(Card_Swatch_Page, Blinks_The_Selected_Swatch_Only_While_It_Is_On_The_Page) {
     Card_Swatch_Page page;
     page.Show_Card(card_of(60));
-    page.show();
+    platform::testing::show_active(page);
     QTest::mouseClick(page.swatch(2), Qt::LeftButton); // entry 3
 
     // The phase starts off, so the first tick keeps the border and the second takes it away.
@@ -199,7 +200,7 @@ TEST(Card_Swatch_Page, Preselection_Leaves_The_Page_Where_It_Is) {
 TEST(Card_Swatch_Page, Paints_The_Colour_With_A_Border_That_Blinks) {
     Card_Swatch_Page page;
     page.Show_Card(card_of(5));
-    page.show();
+    platform::testing::show_active(page);
     common::Card_Swatch* swatch = page.swatch(0);
     QImage image = picture_of(swatch);
     EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::black));

@@ -2,6 +2,7 @@
 #include "common/tejidos.h"
 #include "formats/fabric_record.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QSignalSpy>
@@ -94,8 +95,7 @@ TEST_F(FabricListTest, SelectionReadsTheFabricAndStoresItsName) {
     EXPECT_EQ(selections.count(), 2);
 
     // A click of the user.
-    list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    platform::testing::show_active(list);
     list.clearSelection();
     EXPECT_EQ(selections.count(), 2);
     const QRect first = list.visualItemRect(list.item(0));
@@ -112,9 +112,7 @@ TEST_F(FabricListTest, TakingTheFocusChoosesNothing) {
     Fabric_List list(tejidos);
     QSignalSpy selections(&list, &Fabric_List::Fabric_Selected);
     list.Fill();
-    list.show();
-    list.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    platform::testing::show_active(list);
     list.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(selections.count(), 0);
     EXPECT_EQ(list.Fabric_Index(), -1);

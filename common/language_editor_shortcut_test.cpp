@@ -1,4 +1,5 @@
 #include "common/language_editor_shortcut.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ TEST(LanguageEditorKey, CtrlAltLAnywhereInTheWindowStartsDoruvaWithNoArgument) {
     QDialog window;
     auto* box = new QLineEdit(&window);
     common::react_to_language_editor_key(&window);
-    window.show();
+    platform::testing::show_active(window);
     box->setFocus();
 
     QTest::keyClick(box, Qt::Key_L, Ctrl_Alt);
@@ -43,8 +44,8 @@ TEST(LanguageEditorKey, OnlyTheExactKeyOfAReactingWindowCounts) {
     common::react_to_language_editor_key(&reacting);
     QDialog silent;
     auto* other = new QLineEdit(&silent);
-    reacting.show();
-    silent.show();
+    platform::testing::show_active(reacting);
+    platform::testing::show_active(silent);
 
     QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_L, Qt::AltModifier);

@@ -1,4 +1,5 @@
 #include "common/splash_window.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ TEST(SplashWindow, ShowingPreparesOnceArmsTheDelayAndTheTimerHandsOverOnce) {
     EXPECT_EQ(splash.size(), QSize(300, 200));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
 
-    splash.show();
+    platform::testing::show_active(splash);
     EXPECT_EQ(splash.prepared, 1);
     EXPECT_FALSE(splash.timer_running_when_prepared);
     EXPECT_TRUE(splash.delay_timer()->isActive());
@@ -53,7 +54,7 @@ TEST(SplashWindow, ShowingPreparesOnceArmsTheDelayAndTheTimerHandsOverOnce) {
     EXPECT_TRUE(splash.delay_timer()->isSingleShot());
 
     splash.hide();
-    splash.show();
+    platform::testing::show_active(splash);
     EXPECT_EQ(splash.prepared, 1);
 
     QMetaObject::invokeMethod(splash.delay_timer(), "timeout");
@@ -67,7 +68,7 @@ TEST(SplashWindow, ShowingPreparesOnceArmsTheDelayAndTheTimerHandsOverOnce) {
 TEST(SplashWindow, HoldingStopsTheDelayAndRestartingGivesTheWholeDelayAgain) {
     Test_Environment env;
     Test_Splash splash({.delay_ms = 3000});
-    splash.show();
+    platform::testing::show_active(splash);
     QTest::qWait(300);
     splash.hold_delay();
     EXPECT_FALSE(splash.delay_timer()->isActive());
@@ -85,7 +86,7 @@ TEST(SplashWindow, ClicksOnTheSurfaceEndTheWaitWhereTheProgramSaysSo) {
     Test_Environment env;
     {
         Test_Splash splash({.delay_ms = 5000, .click_ends_wait = true});
-        splash.show();
+        platform::testing::show_active(splash);
         // A click on a label is not a click on the window.
         QTest::mouseClick(splash.label, Qt::LeftButton);
         EXPECT_EQ(splash.handed_over, 0);
@@ -95,7 +96,7 @@ TEST(SplashWindow, ClicksOnTheSurfaceEndTheWaitWhereTheProgramSaysSo) {
     }
     {
         Test_Splash splash({.delay_ms = 5000});
-        splash.show();
+        platform::testing::show_active(splash);
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(200, 150));
         QTest::keyClick(&splash, Qt::Key_A);
         EXPECT_EQ(splash.handed_over, 0);
@@ -108,13 +109,13 @@ TEST(SplashWindow, KeysThatTypeACharacterEndTheWaitWhereTheProgramSaysSo) {
     for (const Qt::Key key :
          {Qt::Key_A, Qt::Key_5, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace}) {
         Test_Splash splash({.delay_ms = 3000, .key_ends_wait = true});
-        splash.show();
+        platform::testing::show_active(splash);
         QTest::keyClick(&splash, key);
         EXPECT_EQ(splash.handed_over, 1) << key;
     }
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_F1, Qt::Key_Shift}) {
         Test_Splash splash({.delay_ms = 3000, .key_ends_wait = true});
-        splash.show();
+        platform::testing::show_active(splash);
         QTest::keyClick(&splash, key);
         EXPECT_EQ(splash.handed_over, 0) << key;
     }
@@ -127,6 +128,7 @@ TEST(SplashWindow, TestsOfTheRealProgramsMayShortenTheDelay) {
     qunsetenv("SUITE_TEST_SPLASH_DELAY_MS");
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<Test_Splash> alive(splash);
+    // Shown only: the window may be gone before it could be found active.
     splash->show();
     EXPECT_EQ(splash->delay_ms(), 20);
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));

@@ -3,6 +3,7 @@
 #include "common/program_name.h"
 #include "formats/language_record.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ TEST_F(ToolSplashTest, ShowsItsLinesLoadsTheMainWindowThenWaitsFiveSeconds) {
     EXPECT_EQ(splash.size(), QSize(400, 240));
     EXPECT_EQ(loaded, 0);
 
-    splash.show();
+    platform::testing::show_active(splash);
     const platform::program::Version v = platform::program::version();
     const QString version = QStringLiteral("Tramesol, diseño de marcos R %1.%2.%3")
                                 .arg(v.major)
@@ -99,7 +100,7 @@ TEST_F(ToolSplashTest, ShowsItsLinesLoadsTheMainWindowThenWaitsFiveSeconds) {
 
 TEST_F(ToolSplashTest, AClickOnTheSurfaceEndsTheWaitButNotOneOnALineOrAKey) {
     common::Tool_Splash splash(setup(QStringLiteral(" R.")));
-    splash.show();
+    platform::testing::show_active(splash);
     EXPECT_TRUE(splash.Label3->text().contains(QStringLiteral("marcos R.")));
 
     QTest::mouseClick(splash.Label3, Qt::LeftButton);

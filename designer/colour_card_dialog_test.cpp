@@ -13,6 +13,7 @@
 #include "palette/paletero.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ protected:
 
     std::unique_ptr<AddCol> open(bool replace_mode) {
         auto dialog = std::make_unique<AddCol>(replace_mode, paletero, pantalla, hooks);
-        dialog->show();
+        platform::testing::show_active(*dialog);
         return dialog;
     }
 
@@ -206,7 +207,7 @@ TEST_F(AddCol_Test, A_Stored_Card_That_Is_Not_Listed_Loads_Nothing) {
         store_card(stored);
         auto dialog = open(false);
         EXPECT_EQ(dialog->card_list()->count(), 1);
-        EXPECT_EQ(dialog->card_list()->currentItem(), nullptr);
+        EXPECT_TRUE(dialog->card_list()->selectedItems().isEmpty());
         EXPECT_TRUE(dialog->Current_Card().isEmpty());
         EXPECT_EQ(shown_swatches(*dialog), 0);
         EXPECT_FALSE(dialog->swatch_page()->scroll_bar()->isEnabled());
@@ -487,7 +488,7 @@ TEST_F(AddCol_Test, Opens_From_The_Main_Window) {
     store_card(QStringLiteral("DMC"));
     designer::Cvd window;
     window.setWindowState(Qt::WindowNoState);
-    window.show();
+    platform::testing::show_active(window);
     window.Paletero->Añade_Color(1, 2, 3, QStringLiteral("OLD"), QString(), QString());
     window.Pipeta->setChecked(true);
 

@@ -7,6 +7,7 @@
 #include "grid/pantalla.h"
 #include "palette/paletero.h"
 #include "platform/event_loop.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ protected:
     void open() {
         window = std::make_unique<Marcos>(pantalla, paletero);
         w = window.get();
-        w->show();
+        platform::testing::show_active(*w);
     }
     QString frame_file(const QString& name, const formats::Frame_File& frame) {
         const QString path = env.path(QStringLiteral("marcos/") + name);

@@ -5,6 +5,7 @@
 #include "designer/grid_line_dialog.h"
 #include "designer/program_state.h"
 #include "grid/pantalla.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QAbstractButton>
@@ -118,7 +119,7 @@ TEST_F(GridLineDialog, AcceptingStoresTheChoiceWithWhiteAndBlackBackgroundsAsNea
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.name().toStdString());
         designer::Lineas_Conf dialog;
-        dialog.show();
+        platform::testing::show_active(dialog);
         env.dialogs.colours = {QColor(200, 0, 0), QColor(0, 0, 200), c.chosen};
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -144,7 +145,7 @@ TEST_F(GridLineDialog, AcceptingStoresTheChoiceWithWhiteAndBlackBackgroundsAsNea
 TEST_F(GridLineDialog, EscChangesNothing) {
     const formats::Design_Header before = Current_Header;
     designer::Lineas_Conf dialog;
-    dialog.show();
+    platform::testing::show_active(dialog);
     env.dialogs.colours = {QColor(200, 0, 0), QColor(0, 0, 200), QColor(0, 200, 0)};
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     QTest::mouseClick(dialog.Command2, Qt::LeftButton);
@@ -160,8 +161,7 @@ TEST_F(GridLineDialog, EscChangesNothing) {
 
 TEST_F(GridLineDialog, ATypedStepIsHeldToOneHundredRedrawnAndStored) {
     designer::Lineas_Conf dialog;
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    platform::testing::show_active(dialog);
     QLineEdit* box = dialog.Entrada3->box();
     box->setFocus();
     box->selectAll();
@@ -176,8 +176,7 @@ TEST_F(GridLineDialog, ATypedStepIsHeldToOneHundredRedrawnAndStored) {
 
 TEST_F(GridLineDialog, AStepStillBeingTypedCountsWhenAcceptIsClicked) {
     designer::Lineas_Conf dialog;
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    platform::testing::show_active(dialog);
     QLineEdit* box = dialog.Entrada3->box();
     box->setFocus();
     box->selectAll();
@@ -188,7 +187,7 @@ TEST_F(GridLineDialog, AStepStillBeingTypedCountsWhenAcceptIsClicked) {
 
 TEST_F(GridLineDialog, ACancelledColourDialogLeavesTheSwatchAsItWas) {
     designer::Lineas_Conf dialog;
-    dialog.show();
+    platform::testing::show_active(dialog);
     QTest::mouseClick(dialog.Command1, Qt::LeftButton); // nothing queued: cancelled
     QTest::mouseClick(dialog.Picture1, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(env.dialogs.colour_count, 2);
@@ -200,7 +199,7 @@ TEST_F(GridLineDialog, ACancelledColourDialogLeavesTheSwatchAsItWas) {
 
 TEST_F(GridLineDialog, CtrlAltLStartsTheLanguageEditor) {
     designer::Lineas_Conf dialog;
-    dialog.show();
+    platform::testing::show_active(dialog);
     QTest::keyClick(dialog.Entrada3->box(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(env.started.size(), 1u);
     EXPECT_EQ(env.started[0].program_path,

@@ -2,6 +2,7 @@
 #include "common/program_name.h"
 #include "designer/language_chooser.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QTest>
@@ -82,7 +83,7 @@ TEST_F(LanguageChooser, ACurrentLanguageOutOfRangeMarksSpainAndIsStoredAsZero) {
 TEST_F(LanguageChooser, AClickChoosesAndTheCloseBoxKeepsTheChoice) {
     set(QStringLiteral("Actual"), QStringLiteral("9"));
     designer::ID_SELECT chooser;
-    chooser.show();
+    platform::testing::show_active(chooser);
     EXPECT_EQ(checked(chooser), std::vector<int>{9});
     QTest::mouseClick(chooser.Option1[5], Qt::LeftButton);
     EXPECT_EQ(actual(), QStringLiteral("5"));
@@ -97,7 +98,7 @@ TEST_F(LanguageChooser, AClickChoosesAndTheCloseBoxKeepsTheChoice) {
 
 TEST_F(LanguageChooser, ADoubleClickChoosesAndCloses) {
     designer::ID_SELECT chooser;
-    chooser.show();
+    platform::testing::show_active(chooser);
     QTest::mouseDClick(chooser.Option1[8], Qt::LeftButton); // disabled: nothing
     EXPECT_TRUE(chooser.isVisible());
     QTest::mouseDClick(chooser.Option1[9], Qt::LeftButton);
@@ -121,7 +122,7 @@ TEST_F(LanguageChooser, EveryFlagNamesItsLanguageInTheCurrentLanguage) {
 
 TEST_F(LanguageChooser, DisabledFlagsShowTheirGreyPicture) {
     designer::ID_SELECT chooser;
-    chooser.show();
+    platform::testing::show_active(chooser);
     // Spain's red and yellow on an enabled button, grey on a disabled one.
     const QImage spain = chooser.Option1[0]->grab().toImage();
     const QColor top = spain.pixelColor(20, 7);

@@ -4,6 +4,7 @@
 #include "designer/lettering_view.h"
 #include "designer/main_window_test_support.h"
 #include "platform/files.h"
+#include "platform/testing/shown_window.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -61,7 +62,7 @@ protected:
         Fuentes_Hooks hooks;
         hooks.Enable_Motif_Buttons = [this](bool enabled) { motif_buttons = enabled; };
         dialog = std::make_unique<Fuentes>(width, height, hooks);
-        dialog->show();
+        platform::testing::show_active(*dialog);
         return *dialog;
     }
 

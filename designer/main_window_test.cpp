@@ -11,6 +11,7 @@
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ protected:
         window = std::make_unique<Cvd>();
         window->setWindowState(Qt::WindowNoState);
         window->resize(Cvd::Normal_Width, Cvd::Normal_Height);
-        window->show();
+        platform::testing::show_active(*window);
         return *window;
     }
 

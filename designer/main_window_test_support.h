@@ -10,6 +10,7 @@
 #include "palette/colour_sheet.h"
 #include "palette/paletero.h"
 #include "platform/event_loop.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QAbstractButton>
@@ -71,7 +72,7 @@ protected:
         w = window.get();
         w->setWindowState(Qt::WindowNoState);
         w->resize(Cvd::Normal_Width, Cvd::Normal_Height);
-        w->show();
+        platform::testing::show_active(*w);
     }
 
     // ---- The grid under the mouse.

@@ -10,6 +10,7 @@
 #include "designer/program_state.h"
 #include "formats/fabric_record.h"
 #include "grid/grid_model.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QLabel>
@@ -88,9 +89,7 @@ protected:
 
     std::unique_ptr<Nuevo> open() {
         auto dialog = std::make_unique<Nuevo>(grid, hooks);
-        dialog->show();
-        dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        platform::testing::show_active(*dialog);
         return dialog;
     }
 

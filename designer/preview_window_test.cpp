@@ -7,6 +7,7 @@
 #include "palette/paletero.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QImageReader>
@@ -58,8 +59,15 @@ protected:
     void open(bool rendered = true) {
         window = std::make_unique<Visual2>(pantalla, paletero);
         w = window.get();
-        w->show();
-        if (rendered) w->Timer1_Timer();
+        if (!rendered) {
+            // Shown only, so that the first picture, 500 ms after loading, cannot come while
+            // the test reads the window as it is before it.
+            w->show();
+            return;
+        }
+        platform::testing::show_active(*w);
+        // The first picture may have come while the window became active.
+        if (w->Timer1->isActive()) w->Timer1_Timer();
     }
     std::vector<QWidget*> six() const {
         return {w->Aceptar, w->Guardars, w->Zoom[0], w->Zoom[1], w->Command2, w->Command4};
@@ -103,7 +111,7 @@ TEST_F(PreviewWindow, LoadingWaitsForTheWindowThenRendersTheTexturedPictureOnThe
     EXPECT_TRUE(w->Preview_Image().isNull());
     EXPECT_TRUE(w->Timer1->isActive());
 
-    w->show();
+    platform::testing::show_active(*w);
     std::vector<QString> shown;
     QObject::connect(w->Text1, &QLineEdit::textChanged,
                      [&shown](const QString& t) { shown.push_back(t); });

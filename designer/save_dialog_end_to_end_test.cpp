@@ -17,6 +17,7 @@
 #include "palette/paletero.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ protected:
         window = std::make_unique<Cvd>();
         window->setWindowState(Qt::WindowNoState);
         window->resize(Cvd::Normal_Width, Cvd::Normal_Height);
-        window->show();
+        platform::testing::show_active(*window);
         return *window;
     }
 

@@ -11,6 +11,7 @@
 #include "palette/palette_control.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
@@ -53,9 +54,7 @@ protected:
             bars.push_back(bar);
             return designer::Save_Design_File(path, grid, palette, bar);
         });
-        dialog->show();
-        dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        platform::testing::show_active(*dialog);
         return dialog;
     }
 

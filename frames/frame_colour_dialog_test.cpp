@@ -8,6 +8,7 @@
 #include "grid/pantalla.h"
 #include "palette/paletero.h"
 #include "platform/files.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
     std::unique_ptr<AddCol> open() {
         auto dialog =
             std::make_unique<AddCol>(paletero, pantalla, [this](bool on) { undo_enabled = on; });
-        dialog->show();
+        platform::testing::show_active(*dialog);
         return dialog;
     }
 
@@ -283,7 +284,7 @@ TEST_F(CardDialogTest, ClearingEmptiesPaletteAndFrameAndSavingReportsAFailure) {
 
 TEST_F(CardDialogTest, TheEditorGivesTheCanvasItsWhiteBackAfterTheDialog) {
     Marcos editor;
-    editor.show();
+    platform::testing::show_active(editor);
     QTimer::singleShot(0, [this] {
         auto* dialog = qobject_cast<AddCol*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);

@@ -9,6 +9,7 @@
 #include "palette/paletero.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,7 +53,7 @@ protected:
     void open_window() {
         window = std::make_unique<Marcos>();
         w = window.get();
-        w->show();
+        platform::testing::show_active(*w);
     }
 
     // ---- The canvas under the mouse.

@@ -1,5 +1,6 @@
 #include "frames/frame_measures.h"
 #include "frames/frames_test_support.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,7 +25,7 @@ TEST_F(MeasuresTest, TheBarsShowTheMeasuresAndAcceptingUnchangedChangesNothing) 
     Corner_Height = 20;
     Frame_Saved = true;
     Medidas m;
-    m.show();
+    platform::testing::show_active(m);
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Medidas del marco"));
     EXPECT_EQ(m.HS->value(), 30);
     EXPECT_EQ(m.VS->value(), 20);
@@ -41,7 +42,7 @@ TEST_F(MeasuresTest, TheBarsShowTheMeasuresAndAcceptingUnchangedChangesNothing) 
 
 TEST_F(MeasuresTest, MeasuresAreHeldToTenToNinety) {
     Medidas m;
-    m.show();
+    platform::testing::show_active(m);
     m.HS->setValue(100);
     m.VS->setValue(0);
     EXPECT_EQ(m.Picture1->guide_x(), 390);
@@ -60,7 +61,7 @@ TEST_F(MeasuresTest, CentrarGoesBackToTwentyFiveAndEscLeavesEverything) {
     Frame_Saved = false;
     {
         Medidas m;
-        m.show();
+        platform::testing::show_active(m);
         // Measures equal to the bars' first place are shown too.
         EXPECT_EQ(m.Label3->text(), QStringLiteral("50 X 50"));
         QTest::mouseClick(m.Centrar, Qt::LeftButton);
@@ -74,13 +75,13 @@ TEST_F(MeasuresTest, CentrarGoesBackToTwentyFiveAndEscLeavesEverything) {
     {
         // Unsaved stays unsaved when the measures do not change.
         Medidas m;
-        m.show();
+        platform::testing::show_active(m);
         QTest::mouseClick(m.Aceptar, Qt::LeftButton);
     }
     EXPECT_FALSE(Frame_Saved);
     {
         Medidas m;
-        m.show();
+        platform::testing::show_active(m);
         m.HS->setValue(60);
         QTest::mouseClick(m.Command3, Qt::LeftButton);
     }

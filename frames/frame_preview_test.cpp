@@ -1,6 +1,7 @@
 #include "frames/frame_preview.h"
 #include "frames/frames_test_support.h"
 #include "palette/palette_control.h"
+#include "platform/testing/shown_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(PreviewTest, EveryPieceShowsUntilItsToggleIsPressed) {
     Visual v(paletero);
-    v.show();
+    platform::testing::show_active(v);
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Vista previa del marco"));
     EXPECT_EQ(v.size(), QSize(401, 401));
     EXPECT_EQ(v.Picture2->pos(), QPoint(141, 141));
@@ -77,7 +78,7 @@ TEST_F(PreviewTest, TheHeadersFlagsPressTheirTogglesAndTheCloseBoxKeepsThem) {
     Header[0] = 2000;
     {
         Visual v(paletero);
-        v.show();
+        platform::testing::show_active(v);
         EXPECT_FALSE(v.Esquina[0]->isChecked());
         EXPECT_TRUE(v.Esquina[1]->isChecked());
         EXPECT_TRUE(v.Cuartos[4]->isChecked());
@@ -101,7 +102,7 @@ TEST_F(PreviewTest, TheHeadersFlagsPressTheirTogglesAndTheCloseBoxKeepsThem) {
     Header[word::Horizontal_Side_Length] = 5;
     {
         Visual v(paletero);
-        v.show();
+        platform::testing::show_active(v);
         QTest::keyClick(&v, Qt::Key_Return);
         EXPECT_FALSE(v.isVisible());
     }

@@ -6,6 +6,7 @@
 #include "importing/step1_test_support.h"
 #include "importing/step1_texts.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 
 #include <QLabel>
 #include <QTest>
@@ -26,7 +27,7 @@ TEST_F(Splash, TheMarkerHandsOverToStepOneLoadedBehindTheSplash) {
     splash->setAttribute(Qt::WA_DeleteOnClose);
     EXPECT_FALSE(Histogram_Open);
     EXPECT_EQ(Wizard_State, Wizard_Splash);
-    splash->show();
+    platform::testing::show_active(*splash);
     ASSERT_NE(splash->step1(), nullptr);
     window = splash->step1();
     EXPECT_FALSE(window->isVisible());
@@ -53,7 +54,7 @@ TEST_F(Splash, AnyOtherCommandLineIsToldAndEndsWithoutStartingAnything) {
         env.dialogs.clear();
         auto* splash = new inicio;
         splash->setAttribute(Qt::WA_DeleteOnClose);
-        splash->show();
+        platform::testing::show_active(*splash);
         QPointer<Importa_paso_1> hidden = splash->step1();
         ASSERT_TRUE(hidden);
         splash->end_wait();

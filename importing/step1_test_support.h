@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/imaging.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ protected:
     // The window as the splash hands it over: loaded, then shown.
     Importa_paso_1* open_window() {
         window = Create_Step1();
-        window->show();
+        platform::testing::show_active(*window);
         return window;
     }
 

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/picture_view.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QAbstractButton>
@@ -76,8 +77,7 @@ protected:
     void open() {
         window = new Importa_paso_2;
         window->resize(1100, 760);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        platform::testing::show_active(*window);
     }
     void click(QAbstractButton* button) {
         ASSERT_TRUE(button->isEnabled());

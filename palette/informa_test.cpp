@@ -1,6 +1,7 @@
 #include "palette/informa.h"
 #include "palette/palette_control.h"
 #include "palette/palette_table.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QAbstractButton>
@@ -148,7 +149,7 @@ TEST_F(ColourList, DoubleClickingARowClosesTheWindow) {
     shared.Picked_Slot = 0;
     {
         Informa list(table, shared);
-        list.show();
+        platform::testing::show_active(list);
         QTest::mouseDClick(list.sheet(), Qt::LeftButton, {},
                            list.cell_centre(7, Informa::Cell_Numero));
         EXPECT_FALSE(list.isVisible());
@@ -156,7 +157,7 @@ TEST_F(ColourList, DoubleClickingARowClosesTheWindow) {
     }
     {
         Informa list(table, shared);
-        list.show();
+        platform::testing::show_active(list);
         QTest::mouseDClick(list.sheet(), Qt::LeftButton, {},
                            list.cell_centre(1, Informa::Cell_Puntadas));
         EXPECT_FALSE(list.isVisible());

@@ -5,6 +5,7 @@
 #include "palette/popup_panel.h"
 #include "platform/call_error.h"
 #include "platform/components.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QAbstractButton>
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         palette::palette_table().clear_all();
         host->resize(1100, 200);
-        host->show();
+        platform::testing::show_active(*host);
         control = make(900);
     }
 
@@ -50,7 +51,7 @@ protected:
                                                        host.get(), saved);
         auto* p = qobject_cast<Paletero*>(widget);
         EXPECT_NE(p, nullptr);
-        p->show();
+        platform::testing::show_active(*p);
         p->resize(width, 87);
         return p;
     }

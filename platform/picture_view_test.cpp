@@ -1,4 +1,5 @@
 #include "platform/picture_view.h"
+#include "platform/testing/shown_window.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,7 +24,7 @@ struct View_Fixture : ::testing::Test {
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setFrameShape(QFrame::NoFrame);
         view.resize(200, 100);
-        view.show();
+        platform::testing::show_active(view);
         view.Show(picture);
     }
 

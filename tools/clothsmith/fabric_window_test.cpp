@@ -4,6 +4,7 @@
 #include "common/program_name.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 #include "tools/clothsmith/entrada_int.h"
 #include "tools/clothsmith/fabric_library.h"
@@ -74,9 +75,7 @@ protected:
 
     Nuevos& open_window() {
         window = std::make_unique<Nuevos>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        platform::testing::show_active(*window);
         return *window;
     }
 

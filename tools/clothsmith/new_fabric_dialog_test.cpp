@@ -2,6 +2,7 @@
 
 #include "common/program_name.h"
 #include "platform/files.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 #include "tools/clothsmith/fabric_library.h"
 
@@ -47,9 +48,7 @@ protected:
     }
     Form_Tejido& open() {
         dialog = std::make_unique<Form_Tejido>(&lock_box);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        platform::testing::show_active(*dialog);
         return *dialog;
     }
     void type_and_accept(const QString& name) {

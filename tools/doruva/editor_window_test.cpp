@@ -3,6 +3,7 @@
 #include "formats/language_record.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 #include "tools/doruva/editor_window.h"
 #include "tools/doruva/flag_option.h"
@@ -93,7 +94,7 @@ TEST_F(EditorWindow, OpensInTheCurrentLanguageWithItsFilesAndNothingChosen) {
     for (int language : {0, 9}) {
         set_language(language);
         doruva::Doruva window;
-        window.show();
+        platform::testing::show_active(window);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Doruva"));
         EXPECT_EQ(window.Edit_Language, language);
         EXPECT_EQ(pressed(window), std::vector<int>{language});
@@ -135,7 +136,7 @@ TEST_F(EditorWindow, ALanguageButtonListsTheFilesOfThatLanguageOnly) {
         platform::testing::write_file(env.path(QStringLiteral("doruva/") + QLatin1String(name)),
                                       QByteArray(128 * 11, '\0'));
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     QTest::mouseClick(window.Option1[4], Qt::LeftButton);
     EXPECT_EQ(window.Edit_Language, 4);
     EXPECT_EQ(pressed(window), std::vector<int>{4});
@@ -154,7 +155,7 @@ TEST_F(EditorWindow, ChoosingAFileListsItsTextsAndFillsTheMissingOnes) {
     file.Guarda(0, QStringLiteral("Κείμενο cero"));
     file.Guarda(250, QStringLiteral("doscientos cincuenta, \"medio\""));
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     choose(window, 11, QStringLiteral("Corvinda.11"));
 
     EXPECT_EQ(window.Edit_Language, 11);
@@ -189,7 +190,7 @@ TEST_F(EditorWindow, ChoosingAFileListsItsTextsAndFillsTheMissingOnes) {
 TEST_F(EditorWindow, AFileOfAnotherNameKeepsThePressedLanguage) {
     platform::testing::write_file(env.path(QStringLiteral("doruva/nota.3")), QByteArray());
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     choose(window, 3, QStringLiteral("nota.3"));
     EXPECT_EQ(window.Edit_Language, 3);
     EXPECT_EQ(window.Edit_File_Name, QStringLiteral("nota.3.3"));
@@ -199,7 +200,7 @@ TEST_F(EditorWindow, AFileOfAnotherNameKeepsThePressedLanguage) {
 TEST_F(EditorWindow, ATextIsShownTakenIntoTheBoxAndStoredWithEnter) {
     common::Idioma file = language_file(QStringLiteral("Corvinda"), 9);
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     choose(window, 9, QStringLiteral("Corvinda.9"));
     const QString before = file.Lee(3);
 
@@ -239,7 +240,7 @@ TEST_F(EditorWindow, ATextIsShownTakenIntoTheBoxAndStoredWithEnter) {
 
 TEST_F(EditorWindow, ALanguageButtonDropsTheChosenFile) {
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     choose(window, 9, QStringLiteral("Corvinda.9"));
     double_click_item(window.List1, 2);
     ASSERT_TRUE(window.Command1->isEnabled());
@@ -254,7 +255,7 @@ TEST_F(EditorWindow, ALanguageButtonDropsTheChosenFile) {
 TEST_F(EditorWindow, ImportTakesTheEditedTextFileBack) {
     common::Idioma file = language_file(QStringLiteral("Fichalor"), 0);
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     choose(window, 0, QStringLiteral("Fichalor.0"));
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     const QString path = env.path(QStringLiteral("doruva/Fichalor.00.txt"));
@@ -277,7 +278,7 @@ TEST_F(EditorWindow, ImportTakesTheEditedTextFileBack) {
 
 TEST_F(EditorWindow, AFailedExportSaysSo) {
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     choose(window, 0, QStringLiteral("Corvinda.0"));
     platform::files::fail_saves_with(70);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
@@ -292,7 +293,7 @@ TEST_F(EditorWindow, AFailedExportSaysSo) {
 
 TEST_F(EditorWindow, TheBoxesRecordWhichLanguagesTheDesignerOffers) {
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     QTest::mouseClick(window.ENABLEIDI[1], Qt::LeftButton);
     QTest::mouseClick(window.ENABLEIDI[9], Qt::LeftButton);
     EXPECT_EQ(platform::settings::get(App, Idioma, QStringLiteral("1")), QStringLiteral("1"));
@@ -322,7 +323,7 @@ TEST_F(EditorWindow, MaintenanceCommandsDeleteSectionsAndReloadAfterTheLanguages
     };
     fill();
     doruva::Doruva window;
-    window.show();
+    platform::testing::show_active(window);
     EXPECT_EQ(ticked(window), (std::vector<int>{3, 5, 7, 9}));
     choose(window, 9, QStringLiteral("Corvinda.9"));
 

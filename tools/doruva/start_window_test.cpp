@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/program.h"
 #include "platform/settings_store.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 #include "tools/doruva/editor_window.h"
 #include "tools/doruva/flag_option.h"
@@ -40,10 +41,7 @@ protected:
         if (start) delete start->editor();
     }
 
-    void show() {
-        start->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(start.get()));
-    }
+    void show() { platform::testing::show_active(*start); }
     void visible_wait() { QMetaObject::invokeMethod(start->Timer2, "timeout"); }
     void delay_ends() { QMetaObject::invokeMethod(start->delay_timer(), "timeout"); }
 
@@ -169,7 +167,7 @@ TEST_F(StartWindow, AClickOnTheWindowOpensTheEditorAtOnce) {
     EXPECT_FALSE(start->delay_timer()->isActive());
     // A click on the version line is not one on the window.
     auto other = std::make_unique<doruva::Inicio>();
-    other->show();
+    platform::testing::show_active(*other);
     QTest::mouseClick(other->Label1, Qt::LeftButton);
     EXPECT_EQ(other->editor(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "palette/palette_table.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QAbstractButton>
@@ -77,9 +78,7 @@ protected:
 
     Tonalario& open_window() {
         window = std::make_unique<Tonalario>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        platform::testing::show_active(*window);
         return *window;
     }
     Tonalario& w() const { return *window; }

@@ -3,6 +3,7 @@
 #include "common/barra.h"
 #include "common/idioma.h"
 #include "palette/paletero.h"
+#include "platform/testing/shown_window.h"
 #include "printing/studio_test_support.h"
 
 #include <QLabel>
@@ -31,10 +32,9 @@ TEST_F(OpenDesignTest, AHandedOverDesignIsReadAtEveryOpeningAndShownWithItsFacts
     platform::program::set_command_line(QStringLiteral("*") + path);
     for (int opening = 0; opening < 2; ++opening) {
         Cargar d;
-        d.show();
         EXPECT_FALSE(d.Aceptar->isEnabled());
-        d.Timer1_Tick();
-        EXPECT_FALSE(d.Timer1->isActive());
+        platform::testing::show_active(d);
+        wait_for_start(d.Timer1);
         EXPECT_TRUE(env.dialogs.file_requests.empty()) << "no file dialog";
         EXPECT_TRUE(d.Aceptar->isEnabled());
         EXPECT_EQ(d.Label2->text(), QStringLiteral("Rosa de invierno"));
@@ -64,8 +64,8 @@ TEST_F(OpenDesignTest, AcceptingCompletesTheHeaderAndHandsOverTheThumbnail) {
     platform::program::set_command_line(QStringLiteral("*") +
                                         write_design(QStringLiteral("rosa.cvd"), 30, 30));
     Cargar d;
-    d.show();
-    d.Timer1_Tick();
+    platform::testing::show_active(d);
+    wait_for_start(d.Timer1);
     d.Aceptar->click();
     const printing::Print_Design& design = printing::open_design();
     EXPECT_EQ(design.Current_Header.Colour_Count, 2);
@@ -80,8 +80,8 @@ TEST_F(OpenDesignTest, TheFileDialogStartsAtTheLastDesignAndACancelChangesNothin
     settings::save(settings::Open, env.path(QStringLiteral("trabajos/old.cvd")));
     platform::program::set_command_line(QStringLiteral("*ab"));
     Cargar d;
-    d.show();
-    d.Timer1_Tick(); // three characters: the file dialog, cancelled
+    platform::testing::show_active(d);
+    wait_for_start(d.Timer1); // three characters: the file dialog, cancelled
     ASSERT_EQ(env.dialogs.file_requests.size(), 1u);
     const platform::File_Request& r = env.dialogs.file_requests[0];
     EXPECT_EQ(r.initial_name, env.path(QStringLiteral("trabajos/old.cvd")));
@@ -101,7 +101,9 @@ TEST_F(OpenDesignTest, TheFileDialogStartsAtTheLastDesignAndACancelChangesNothin
 TEST_F(OpenDesignTest, OldFilesAreRefusedNewerOnesReadAfterAWarning) {
     platform::program::set_command_line(QString());
     Cargar d;
-    d.show();
+    platform::testing::show_active(d);
+    wait_for_start(d.Timer1); // no design handed over: the file dialog, cancelled
+    EXPECT_EQ(env.dialogs.file_requests.size(), 1u);
     env.dialogs.files.push_back(write_design(QStringLiteral("old.cvd"), 30, 30, 1999));
     d.Command2_Click();
     ASSERT_EQ(env.dialogs.messages.size(), 1u);

@@ -1,6 +1,7 @@
 #include "printing/print_run_window.h"
 
 #include "common/barra.h"
+#include "platform/testing/shown_window.h"
 #include "printing/chart_page_settings.h"
 #include "printing/open_design_dialog.h"
 #include "printing/studio_test_support.h"
@@ -22,11 +23,14 @@ protected:
     PrintRunTest() {
         settings::save(settings::Num_Pags_Simb, QStringLiteral("2"));
         settings::save(settings::Pags_Cuadros, QStringLiteral("3"));
+        // Opened with the marker alone, its deferred start opens nothing while the window becomes
+        // active; then the deferred start finds the designer's hand-over.
+        platform::program::set_command_line(QStringLiteral("*"));
+        platform::testing::show_active(window);
         platform::program::set_command_line(QStringLiteral("*") +
                                             write_design(QStringLiteral("rosa.cvd"), 200, 100));
-        window.show();
         when_shown<printing::Cargar>([](printing::Cargar& d) {
-            d.Timer1_Tick();
+            wait_for_start(d.Timer1);
             d.Aceptar->click();
         });
         window.Timer2_Tick();
@@ -60,7 +64,7 @@ TEST_F(PrintRunTest, PagesAreNumberedKeyPagesFirstThenChartPagesRowByRow) {
 TEST_F(PrintRunTest, PictureFilesAreNamedByPageNumberAndTheDesignsFileTitle) {
     platform::files::make_folder(env.path(QStringLiteral("out")));
     P3 d(window);
-    d.show();
+    platform::testing::show_active(d);
     env.dialogs.folders.push_back(env.path(QStringLiteral("out")));
     QTest::keyClick(&d, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(d.run().Output_Folder, env.path(QStringLiteral("out/")));
@@ -83,7 +87,7 @@ TEST_F(PrintRunTest, PictureFilesAreNamedByPageNumberAndTheDesignsFileTitle) {
 
 TEST_F(PrintRunTest, APrinterRunSendsEveryPageAsADocumentOfItsOwn) {
     P3 d(window);
-    d.show();
+    platform::testing::show_active(d);
     QTest::keyClick(&d, Qt::Key_3, Qt::ControlModifier);
     d.Command5->click();
     EXPECT_EQ(printer->documents.size(), 9u);
@@ -97,7 +101,7 @@ TEST_F(PrintRunTest, APrinterRunSendsEveryPageAsADocumentOfItsOwn) {
 TEST_F(PrintRunTest, EscStopsAfterThePageAndTheNextRunGoesOn) {
     settings::save(settings::Num_Pags_Simb, QStringLiteral("4"));
     P3 d(window);
-    d.show();
+    platform::testing::show_active(d);
     d.Option1_Click();
     // Esc arrives while key page 2 is drawn: after the two steps that end page 1.
     int after_first = 0;
@@ -119,7 +123,7 @@ TEST_F(PrintRunTest, EscStopsAfterThePageAndTheNextRunGoesOn) {
 TEST_F(PrintRunTest, AFilePageThatCannotBeSavedStopsTheRunWithAMessage) {
     platform::files::make_folder(env.path(QStringLiteral("out")));
     P3 d(window);
-    d.show();
+    platform::testing::show_active(d);
     env.dialogs.folders.push_back(env.path(QStringLiteral("out")));
     d.Option3_Click();
     platform::files::fail_saves_with(61);
@@ -136,7 +140,7 @@ TEST_F(PrintRunTest, AFilePageThatCannotBeSavedStopsTheRunWithAMessage) {
 
 TEST_F(PrintRunTest, CancellingTheFolderLeavesNoOutputChosen) {
     P3 d(window);
-    d.show();
+    platform::testing::show_active(d);
     d.Option1->click();
     EXPECT_TRUE(d.Command5->isEnabled());
     d.Option3->click(); // the browser is cancelled

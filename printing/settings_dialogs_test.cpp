@@ -4,6 +4,7 @@
 #include "common/entrada.h"
 #include "common/fabric_list.h"
 #include "common/tejidos.h"
+#include "platform/testing/shown_window.h"
 #include "printing/chart_page_settings.h"
 #include "printing/fabric_dialog.h"
 #include "printing/grid_line_dialog.h"
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(SettingsDialogsTest, KeyPageSettingsOpenOnTheDefaultsAndSaveEveryChangeAtOnce) {
     printing::P1 d;
-    d.show();
+    platform::testing::show_active(d);
     EXPECT_EQ(d.Combo1->currentText(), QStringLiteral("Impresora"));
     EXPECT_FALSE(d.Hoja->isChecked());
     EXPECT_TRUE(d.Option10[0]->isChecked());
@@ -138,7 +139,7 @@ TEST_F(SettingsDialogsTest, ChartSettingsAcceptAPrintOfAtMostAHundredPages) {
     settings::save(settings::Num_Pags_Simb, QStringLiteral("10"));
     settings::save(settings::Pags_Cuadros, QStringLiteral("10"));
     printing::P2 d(printing::open_design());
-    d.show();
+    platform::testing::show_active(d);
     // Portrait A4: 10 columns need 8 rows, pages 11 to 90.
     EXPECT_EQ(d.split().rows, 8);
     EXPECT_EQ(d.split().last_page, 90);
@@ -163,7 +164,7 @@ TEST_F(SettingsDialogsTest, ChartSettingsAcceptAPrintOfAtMostAHundredPages) {
 TEST_F(SettingsDialogsTest, ChartSettingsOpenTheirThreeDialogsByKey) {
     design(50, 50);
     printing::P2 d(printing::open_design());
-    d.show();
+    platform::testing::show_active(d);
     bool lines = false, squares = false, symbols = false;
     when_shown<printing::lineas>([&](printing::lineas& l) {
         lines = true;
@@ -205,7 +206,7 @@ TEST(LineSample, WidthsFollowTheSettings) {
 TEST_F(SettingsDialogsTest, TheGridLineDialogSavesOnlyWhenAccepted) {
     {
         printing::lineas d;
-        d.show();
+        platform::testing::show_active(d);
         EXPECT_EQ(d.Entrada1->Value(), 1);
         EXPECT_EQ(d.Entrada4->Value(), 15);
         EXPECT_TRUE(d.Entrada4->box()->toolTip().endsWith(QStringLiteral(" 15 2/100)")));
@@ -216,7 +217,7 @@ TEST_F(SettingsDialogsTest, TheGridLineDialogSavesOnlyWhenAccepted) {
     EXPECT_EQ(settings::text(settings::Linea_Fina), QStringLiteral("1"));
     EXPECT_TRUE(env.dialogs.messages.empty());
     printing::lineas d;
-    d.show();
+    platform::testing::show_active(d);
     commit(d.Entrada3, QStringLiteral("20"));
     d.Aceptar->click();
     EXPECT_EQ(settings::text(settings::Linea_Paso), QStringLiteral("20"));
@@ -236,7 +237,7 @@ TEST_F(SettingsDialogsTest, TheSquareStyleIsChosenByDigitAndSavedWhenAccepted) {
     EXPECT_EQ(black_inside, 0) << "colour squares carry no symbol";
     {
         printing::Color d;
-        d.show();
+        platform::testing::show_active(d);
         EXPECT_EQ(d.chosen_style(), 2);
         QTest::keyClick(&d, Qt::Key_1);
         EXPECT_EQ(d.chosen_style(), 0);
@@ -244,12 +245,12 @@ TEST_F(SettingsDialogsTest, TheSquareStyleIsChosenByDigitAndSavedWhenAccepted) {
     }
     EXPECT_EQ(settings::text(settings::Cuadro), QStringLiteral("2"));
     printing::Color d;
-    d.show();
+    platform::testing::show_active(d);
     QTest::keyClick(&d, Qt::Key_3);
     d.Aceptar->click();
     EXPECT_EQ(settings::text(settings::Cuadro), QStringLiteral("2"));
     printing::Color again;
-    again.show();
+    platform::testing::show_active(again);
     QTest::keyClick(&again, Qt::Key_2);
     again.Aceptar->click();
     EXPECT_EQ(settings::text(settings::Cuadro), QStringLiteral("1"));
@@ -259,7 +260,7 @@ TEST_F(SettingsDialogsTest, TheSymbolEditorResetsAnUnsetTableAndExchangesSymbols
     printing::open_design().Current_Header.Colour_Count = 3;
     printing::open_design().Current_Header.Colours[2].R = 10;
     printing::CHR25 d;
-    d.show();
+    platform::testing::show_active(d);
     // No table yet: both sets are reset and written, the letter font is Arial.
     EXPECT_EQ(d.table().Character_Code(1), 'A');
     EXPECT_EQ(d.table().Picture_Number(126), 126);

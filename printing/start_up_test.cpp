@@ -1,5 +1,6 @@
 #include "printing/start_up.h"
 
+#include "platform/testing/shown_window.h"
 #include "printing/splash.h"
 #include "printing/studio_test_support.h"
 
@@ -66,7 +67,7 @@ TEST_F(StartUpTest, WithoutAnyPrinterTheSplashSaysSoAndOpensNothing) {
     printing::set_main_window_opener([&opened] { ++opened; });
     auto* s = new Inicio;
     s->setAttribute(Qt::WA_DeleteOnClose);
-    s->show();
+    platform::testing::show_active(*s);
     EXPECT_TRUE(s->Label2->text().endsWith(QStringLiteral(" [0]")));
     s->end_wait();
     EXPECT_EQ(opened, 0);

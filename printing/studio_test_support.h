@@ -89,6 +89,12 @@ protected:
                                       formats::encode_fabric_record(f));
     }
 
+    // Waits until the deferred start that `timer` holds, started as its window loaded, has run
+    // as it runs for a user: once the window is showing.
+    static void wait_for_start(const QTimer* timer) {
+        ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }));
+    }
+
     // Runs `act` on the modal dialog of type T as soon as it is showing (from inside its exec).
     template <typename T> static void when_shown(std::function<void(T&)> act) {
         auto* timer = new QTimer(qApp);

@@ -2,6 +2,7 @@
 
 #include "common/fabric_list.h"
 #include "common/idioma.h"
+#include "platform/testing/shown_window.h"
 #include "printing/fabric_dialog.h"
 #include "printing/open_design_dialog.h"
 #include "printing/page_setup.h"
@@ -23,7 +24,7 @@ protected:
     void open_handed_over(Estudio& w, const QString& path) {
         platform::program::set_command_line(QStringLiteral("*") + path);
         when_shown<printing::Cargar>([](printing::Cargar& d) {
-            d.Timer1_Tick();
+            wait_for_start(d.Timer1);
             d.Aceptar->click();
         });
         w.Timer2_Tick();
@@ -62,7 +63,7 @@ TEST(PageSetup, TheSheetTakesThePagesShapeWithItsLongerSideOn95PerCentOfTheAreas
 TEST_F(StudioTest, LoadingFillsThePrintersRepairsTheSymbolsAndWaitsForADesign) {
     platform::program::set_command_line(QStringLiteral("*"));
     Estudio w;
-    w.show();
+    platform::testing::show_active(w);
     EXPECT_EQ(settings::text(settings::Printer_Pags_Simb), QStringLiteral("Impresora"));
     EXPECT_EQ(settings::text(settings::Printer_Pags_Cuadros), QStringLiteral("Impresora"));
     EXPECT_TRUE(platform::files::exists(printing::symbol_table_path()));
@@ -73,8 +74,7 @@ TEST_F(StudioTest, LoadingFillsThePrintersRepairsTheSymbolsAndWaitsForADesign) {
     EXPECT_FALSE(w.Command1->toolTip().contains(QStringLiteral("##")));
 
     // The marker alone, as for an unsaved design: nothing opens by itself.
-    w.Timer2_Tick();
-    EXPECT_FALSE(w.Timer2->isActive());
+    wait_for_start(w.Timer2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(env.dialogs.file_requests.empty());
 }
@@ -100,7 +100,7 @@ TEST_F(StudioTest, AHandedOverDesignIsReadAcceptedAndPreviewedOnItsFabric) {
     common::store_fabric(QStringLiteral(" aida 14 "));
     const QString path = write_design(QStringLiteral("rosa.cvd"), 40, 30);
     Estudio w;
-    w.show();
+    platform::testing::show_active(w);
     open_handed_over(w, path);
 
     EXPECT_EQ(w.Label1->text(), QStringLiteral("rosa.cvd"));
@@ -139,7 +139,7 @@ TEST_F(StudioTest, ADesignOfTenCellsOrLessOrOneNotAcceptedLeavesThePagesOff) {
     common::store_fabric(QStringLiteral("AIDA"));
     write_fabric(QStringLiteral("aida.tjk"), QStringLiteral("AIDA"), 55, 10);
     Estudio w;
-    w.show();
+    platform::testing::show_active(w);
     open_handed_over(w, write_design(QStringLiteral("narrow.cvd"), 10, 500));
     EXPECT_EQ(printing::open_design().Current_Header.Width, 10);
     EXPECT_EQ(enabled(w), (std::vector<bool>{true, false, false, false, false}));
@@ -148,7 +148,7 @@ TEST_F(StudioTest, ADesignOfTenCellsOrLessOrOneNotAcceptedLeavesThePagesOff) {
     EXPECT_EQ(enabled(w), (std::vector<bool>{true, true, true, true, false}));
     // Read again and closed with Esc: no design.
     when_shown<printing::Cargar>([](printing::Cargar& d) {
-        d.Timer1_Tick();
+        wait_for_start(d.Timer1);
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     w.Command1_Click();
@@ -160,7 +160,7 @@ TEST_F(StudioTest, WithoutTheStoredFabricTheFabricChoiceOpensTheWay) {
     write_fabric(QStringLiteral("aida.tjk"), QStringLiteral("AIDA 14"), 55, 10);
     write_fabric(QStringLiteral("lino.tjk"), QStringLiteral("Lino"), 11, 2);
     Estudio w;
-    w.show();
+    platform::testing::show_active(w);
     open_handed_over(w, write_design(QStringLiteral("rosa.cvd"), 100, 30));
     EXPECT_EQ(enabled(w), (std::vector<bool>{true, true, false, false, false}));
     EXPECT_TRUE(printing::open_design().Current_Header.Fabric_Name.isEmpty());
@@ -182,7 +182,7 @@ TEST_F(StudioTest, WithoutTheStoredFabricTheFabricChoiceOpensTheWay) {
 
 TEST_F(StudioTest, KeysNeedCtrlAloneAndAnEnabledButton) {
     Estudio w;
-    w.show();
+    platform::testing::show_active(w);
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(env.dialogs.file_requests.empty());
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
@@ -204,7 +204,7 @@ TEST_F(StudioTest, ClosingRestartsTheDesignerOnlyWhenItStartedRudavevi) {
         settings::save(settings::CERRADO_OK, QStringLiteral("MAL"));
         {
             Estudio w;
-            w.show();
+            platform::testing::show_active(w);
             w.close();
         }
         if (command_line.isEmpty()) {
@@ -220,7 +220,7 @@ TEST_F(StudioTest, ClosingRestartsTheDesignerOnlyWhenItStartedRudavevi) {
 
 TEST_F(StudioTest, TheSheetIsFittedToThePreviewAreaAndDoubledForPictureFiles) {
     Estudio w;
-    w.show();
+    platform::testing::show_active(w);
     w.Inicia_Pantalla_P1();
     EXPECT_DOUBLE_EQ(w.render_context().Page_Width, 200);
     EXPECT_DOUBLE_EQ(w.render_context().Page_Height, 287);

@@ -1,5 +1,6 @@
 #include "grid/grid_test_support.h"
 #include "grid/pantalla.h"
+#include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ struct Grid : ::testing::Test {
         p.set_CentroY(0);
         p.set_Color_Fondo(0xFFFFFF);
         p.Refresh();
-        p.show();
+        platform::testing::show_active(p);
         record(&Pantalla::MouseDown, "Down");
         record(&Pantalla::MouseMove, "Move");
         record(&Pantalla::MouseUp, "Up");

@@ -323,8 +323,8 @@ TEST_F(KeysTest, PrintHandsOverTheSavedDesignPathBehindTheMarker) {
     EXPECT_TRUE(platform::files::exists(Settings_File_Path()));
 }
 
-TEST_F(KeysTest, PrintOfADesignFromTheCommandLineOrWithChangesGivesTheMarkerAlone) {
-    // Opened from the command line: no current design path.
+TEST_F(KeysTest, PrintOfADesignWithoutAFileOrWithChangesGivesTheMarkerAlone) {
+    // A design never saved: no current design path.
     w->Command1->click();
     ASSERT_EQ(env.started.size(), 1u);
     EXPECT_EQ(env.started[0].command_line, QStringLiteral("*"));

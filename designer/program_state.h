@@ -34,8 +34,8 @@ inline int Program_Format_Version = Program_Format_Version_Default;
 inline formats::Design_Header Current_Header;
 // True when nothing is unsaved.
 inline bool Design_Saved = true;
-// Full path and file name of the current design, set only by opening through the file dialog and
-// by saving under a new name.
+// Full path and file name of the current design, set by opening through the file dialog or from
+// the command line (never for the import's hand-over file) and by saving under a new name.
 inline QString Design_Path;
 inline QString Design_File_Title;
 // The slot the tools paint with (0: eraser), the last one that was not the eraser, and the one

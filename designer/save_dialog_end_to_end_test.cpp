@@ -4,6 +4,7 @@
 #include "common/entrada.h"
 #include "common/fabric_list.h"
 #include "common/program_name.h"
+#include "designer/command_line_design.h"
 #include "designer/design_io.h"
 #include "designer/main_window.h"
 #include "designer/new_design_dialog.h"
@@ -11,6 +12,7 @@
 #include "designer/save_dialog.h"
 #include "designer/splash.h"
 #include "designer/start_up.h"
+#include "formats/design_file.h"
 #include "formats/design_header.h"
 #include "formats/fabric_record.h"
 #include "grid/pantalla.h"
@@ -87,6 +89,23 @@ protected:
         platform::program::release_single_instance(QStringLiteral("corvinda"));
         palette::palette_table().clear_all();
         designer::reset_program_state();
+    }
+
+    // The designer started with `command_line`: its splash, at the end of its wait, hands the
+    // design to a new main window as the program's own opener does.
+    void start_designer_with(const QString& command_line) {
+        designer::set_main_window_opener([this](const QString& design) {
+            open_window();
+            if (!design.isEmpty()) designer::Open_Command_Line_Design(*window, design);
+        });
+        platform::program::set_command_line(command_line);
+        ASSERT_TRUE(designer::Main());
+        QPointer<designer::inicio> splash;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<designer::inicio*>(top); s && s->isVisible()) splash = s;
+        ASSERT_TRUE(splash);
+        QMetaObject::invokeMethod(splash->delay_timer(), "timeout");
+        QTest::qWait(1); // the splash unloads
     }
 
     Cvd& open_window() {
@@ -178,22 +197,48 @@ TEST_F(EndToEndTest, DrawnSavedAndReopenedTheDesignIsTheSameCellForCell) {
     // a new main window, as the program's own opener does.
     designer::reset_program_state();
     palette::palette_table().clear_all();
-    designer::set_main_window_opener([this](const QString& design) {
-        open_window();
-        if (!design.isEmpty()) window->Carga_CVD(design);
-    });
-    platform::program::set_command_line(path);
-    ASSERT_TRUE(designer::Main());
-    QPointer<designer::inicio> splash;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<designer::inicio*>(top); s && s->isVisible()) splash = s;
-    ASSERT_TRUE(splash);
-    QMetaObject::invokeMethod(splash->delay_timer(), "timeout");
+    start_designer_with(path);
     ASSERT_TRUE(window);
     EXPECT_EQ(cells_of(*window->Pantalla), drawn);
     EXPECT_EQ(designer::Current_Header.Design_Title, QStringLiteral("Rosa"));
     EXPECT_EQ(window->Paletero->Pal_Codigo(2), QStringLiteral("797"));
-    QTest::qWait(1); // the splash unloads
+
+    // The design opened from the command line is the current design file: printing hands it on.
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.started.size(), 1u);
+    EXPECT_EQ(env.started[0].program_path, env.path(QStringLiteral("rudavevi")));
+    EXPECT_EQ(env.started[0].command_line, QStringLiteral("*") + path);
+}
+
+TEST_F(EndToEndTest, TheImportsHandOverIsOpenedButSavedUnderANameTheUserGives) {
+    formats::Design_File design;
+    design.Header.Width = 30;
+    design.Header.Height = 20;
+    design.Header.Thick_Step = 10;
+    design.Header.Colours[1].Codigo = QStringLiteral("321");
+    design.Header.Colours[1].R = 200;
+    design.Header.Colours[1].Puntos = 1;
+    design.Header.Colour_Count = 1;
+    design.Stitches = {{4, 5, 1, 1}};
+    const QString hand_over = env.path(QStringLiteral("entorno/1965"));
+    platform::testing::write_file(hand_over, formats::encode_design_file(design));
+
+    start_designer_with(hand_over);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Pantalla->Lee_Punto(grid::Full, 4, 5), 1);
+    EXPECT_TRUE(designer::Design_Path.isEmpty());
+
+    // Save asks for a name; the hand-over file stays as it was.
+    const QString path = env.path(QStringLiteral("trabajos/importado.cvd"));
+    env.dialogs.files.push_back(path);
+    with_modal<designer::Guarda>([&] { QTest::mouseClick(window->Guardar, Qt::LeftButton); },
+                                 [](designer::Guarda& dialog) {
+                                     QTest::keyClick(dialog.Text2, Qt::Key_S, Qt::ControlModifier);
+                                 });
+    ASSERT_EQ(env.dialogs.file_requests.size(), 1u);
+    EXPECT_EQ(designer::Design_Path, path);
+    EXPECT_TRUE(platform::files::exists(path));
+    EXPECT_EQ(platform::files::read_all(hand_over), formats::encode_design_file(design));
 }
 
 TEST_F(EndToEndTest, NewDesignFromTheMainWindow) {

@@ -4,6 +4,7 @@
 #include "common/entrada.h"
 #include "common/language_editor_shortcut.h"
 #include "common/list_choice.h"
+#include "common/maximised_window.h"
 #include "common/window_texts.h"
 #include "importing/card_colours.h"
 #include "importing/colour_conversion.h"
@@ -309,6 +310,9 @@ void Importa_paso_2::Form_Load() {
     VScroll1->setEnabled(true);
     IVW->set_redraw(true);
     IVW->redraw();
+    // The view has its size only once the window is on the screen at its size, which a window
+    // manager may settle after showing it: the whole picture follows the view's size until the
+    // user first works in the window.
     fit_pending_ = true;
 
     Stitch_Picture.fill_white();
@@ -445,11 +449,6 @@ void Importa_paso_2::Form_Resize() {
     Picture2->setGeometry(0, height() - palette_h - Panel_Height, width(), Panel_Height);
     Paletero->setGeometry(0, height() - palette_h, width(), palette_h);
     Picture2_Resize();
-    // The whole picture comes into sight once the view has its first size.
-    if (fit_pending_ && view_w > 0 && view_h > 0) {
-        fit_pending_ = false;
-        Centra_todos_Click();
-    }
 }
 
 void Importa_paso_2::Picture2_Resize() {
@@ -660,6 +659,15 @@ void Importa_paso_2::Command7_Click() {
 // --- Keys and closing ------------------------------------------------------------------------
 
 bool Importa_paso_2::eventFilter(QObject* watched, QEvent* event) {
+    if (fit_pending_) {
+        if (watched == IVW->viewport() && event->type() == QEvent::Resize) {
+            Centra_todos_Click();
+        } else if ((event->type() == QEvent::MouseButtonPress ||
+                    event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel) &&
+                   watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+            fit_pending_ = false;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -686,7 +694,8 @@ void Importa_paso_2::closeEvent(QCloseEvent* event) {
 
 Importa_paso_2* open_step2(QWidget* /*step1*/) {
     auto* window = new Importa_paso_2;
-    window->showMaximized();
+    common::maximise(*window);
+    window->show();
     return window;
 }
 

@@ -166,6 +166,29 @@ TEST_F(Step2WindowTest, LoadsTheAcceptedPictureCentredWithOneStateAndTheToolsAtR
     EXPECT_FALSE(window->B_Aceptar->toolTip().contains(QStringLiteral("##")));
 }
 
+TEST_F(Step2WindowTest, TheOpeningFitShowsTheWholePictureAtTheViewsSize) {
+    accepted(Work_Picture(300, 200));
+    // Opened as the wizard opens it, maximised; the view has its size only once the window does.
+    window = open_step2(nullptr);
+    platform::testing::show_active(*window);
+    const auto fits = [this] {
+        const QSize view = window->IVW->viewport()->size();
+        const double whole = std::min(view.width() / 300.0, view.height() / 200.0);
+        return std::abs(window->IVW->zoom() - whole) < 0.01 * whole;
+    };
+    EXPECT_GT(window->IVW->viewport()->width(), 400);
+    EXPECT_TRUE(fits()) << window->IVW->zoom();
+
+    // A window manager that settles the size later: the picture follows until the user works
+    // in the window.
+    window->resize(window->width() - 150, window->height() - 100);
+    EXPECT_TRUE(fits()) << window->IVW->zoom();
+    QTest::keyClick(window->IVW, Qt::Key_Shift);
+    const double zoom = window->IVW->zoom();
+    window->resize(window->width() - 150, window->height() - 100);
+    EXPECT_EQ(window->IVW->zoom(), zoom);
+}
+
 TEST_F(Step2WindowTest, AMissingPictureLeavesNothingToDoButTheWayBack) {
     card(QStringLiteral("Gone"), {});
     platform::settings::save(platform::settings::Application, QStringLiteral("Configuracion"),

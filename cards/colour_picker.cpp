@@ -6,6 +6,7 @@
 #include "cards/program_state.h"
 #include "common/card_swatch_page.h"
 #include "common/language_editor_shortcut.h"
+#include "common/maximised_window.h"
 #include "common/window_texts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -212,8 +213,7 @@ Pipeta::Pipeta(QWidget* parent)
     pointer_ = art::sample_pointer(0);
     show_pointer();
     Load_Texts();
-    resize(800, 600);
-    setWindowState(Qt::WindowMaximized);
+    common::maximise(*this, QSize(800, 600));
 }
 
 void Pipeta::Load_Texts() {

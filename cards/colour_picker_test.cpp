@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -125,6 +126,11 @@ protected:
 
 TEST_F(Picker, OpensWithNoPictureAndTheBigSquareChosen) {
     EXPECT_TRUE(picker.windowState() & Qt::WindowMaximized);
+    const QRect available = picker.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(picker.frameGeometry()));
+    EXPECT_GE(picker.width(), available.width() - 16);
+    // The area is the window's own before it shows, also where no window manager maximises it.
+    EXPECT_EQ(Pipeta().geometry(), available);
     EXPECT_FALSE(picker.HScroll->isEnabled());
     EXPECT_FALSE(picker.VScroll->isEnabled());
     EXPECT_FALSE(picker.B_Aceptar->isEnabled());
@@ -264,6 +270,9 @@ TEST_F(Picker, AcceptHandsTheTakenColourOverAndCancelOrEscDoNot) {
 }
 
 TEST_F(Picker, TheMonitorTestFillsTheScreenUntilEsc) {
+    // The screen is the window's own before it shows, also where no window manager puts it
+    // there.
+    EXPECT_EQ(Test_color().geometry(), picker.screen()->geometry());
     bool seen = false;
     when_modal<Test_color>(
         [this](Test_color& test) {

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 
 namespace chartsmith {
 
@@ -55,6 +56,8 @@ Test_color::Test_color(QWidget* parent) : QDialog(parent, Qt::Window | Qt::Frame
     common::load_texts(
         Idioma, {common::caption(Label1, Instructions), common::caption(Label2, Screen_Title)});
     Label2->adjustSize();
+    // The whole screen also where no window manager puts the window there.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
 }
 

@@ -3,6 +3,7 @@
 #include "designer/main_window.h"
 
 #include "common/barra.h"
+#include "common/maximised_window.h"
 #include "common/window_texts.h"
 #include "designer/design_io.h"
 #include "designer/drawing_tools.h"
@@ -81,10 +82,7 @@ QLabel* size_label(QWidget* parent, const QColor& colour) {
 Cvd::Cvd(QWidget* parent) : QWidget(parent) {
     if (Program_Folder.isEmpty()) Program_Folder = platform::program::folder();
     // Maximised, with a normal size centred on the screen to come back to.
-    resize(Normal_Width, Normal_Height);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(Normal_Width / 2, Normal_Height / 2));
-    setWindowState(Qt::WindowMaximized);
+    common::maximise(*this, QSize(Normal_Width, Normal_Height));
     build_controls();
     relleno_ = std::make_unique<designer::Relleno>(Pantalla->model(), window_hooks());
     connect_handlers();

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -136,6 +137,19 @@ TEST_F(MainWindowTest, LoadAppliesTheSettingsRecordToGridAndPalette) {
     EXPECT_EQ(w.TextAidaxy->text(), QStringLiteral("101,55 Z=10"));
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Corvinda ® ")));
     EXPECT_TRUE(designer::Design_Saved);
+}
+
+TEST_F(MainWindowTest, OpensMaximisedOnTheAvailableAreaAndIsRestoredToItsNormalSize) {
+    window = std::make_unique<Cvd>();
+    const QRect available = window->screen()->availableGeometry();
+    // The area is the window's own, also where no window manager maximises it.
+    EXPECT_EQ(window->geometry(), available);
+    EXPECT_TRUE(window->windowState().testFlag(Qt::WindowMaximized));
+    ASSERT_TRUE(platform::testing::show_active(*window));
+    EXPECT_TRUE(available.contains(window->frameGeometry()));
+    EXPECT_GE(window->width(), available.width() - 16);
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(window->size(), QSize(Cvd::Normal_Width, Cvd::Normal_Height));
 }
 
 TEST_F(MainWindowTest, FirstRunOpensOnTheDefaultsWithAnEmptyPalette) {

@@ -1,5 +1,6 @@
 #include "designer/preview_window.h"
 
+#include "common/maximised_window.h"
 #include "common/window_texts.h"
 #include "designer/key_table.h"
 #include "designer/program_state.h"
@@ -252,7 +253,7 @@ Visual2::Visual2(grid::Pantalla& pantalla, palette::Paletero& paletero, QWidget*
     : QDialog(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       pantalla_(pantalla), paletero_(paletero) {
-    setWindowState(Qt::WindowMaximized);
+    common::maximise(*this);
 
     Picture1 = new QWidget(this);
     Picture1->setAutoFillBackground(true);

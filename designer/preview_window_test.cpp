@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +80,18 @@ protected:
 };
 
 } // namespace
+
+TEST_F(PreviewWindow, OpensOnTheScreensAvailableArea) {
+    window = std::make_unique<Visual2>(pantalla, paletero);
+    w = window.get();
+    const QRect available = w->screen()->availableGeometry();
+    // Its own size, also where no window manager maximises it.
+    EXPECT_EQ(w->geometry(), available);
+    ASSERT_TRUE(platform::testing::show_active(*w));
+    EXPECT_TRUE(w->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(available.contains(w->frameGeometry()));
+    EXPECT_GE(w->height(), available.height() - 40);
+}
 
 TEST_F(PreviewWindow, LoadingWaitsForTheWindowThenRendersTheTexturedPictureOnTheFabric) {
     pantalla.ADD_Punto_FAST(1, 3, 2, 1);

@@ -1,5 +1,6 @@
 // The print program rudavevi: its start routine, then the splash hands over to the main window.
 
+#include "common/maximised_window.h"
 #include "common/program_start.h"
 #include "printing/splash.h"
 #include "printing/start_up.h"
@@ -23,7 +24,8 @@ std::unique_ptr<printing::Estudio>& main_window() {
 
 void open_main_window() {
     main_window() = std::make_unique<printing::Estudio>();
-    main_window()->showMaximized();
+    common::maximise(*main_window());
+    main_window()->show();
 }
 
 // Closes the open modal dialog, then, once none is left, the main window.

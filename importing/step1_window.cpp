@@ -135,6 +135,8 @@ Importa_paso_1::Importa_paso_1(QWidget* parent) : QWidget(parent) {
     TTab->setCurrentIndex(0);
     Restart_Designer = true;
     Disable_Step1_Controls();
+    // The fabric can be chosen before there is a picture.
+    List1->setEnabled(true);
     Watch_Clipboard();
     layout_panel();
 }

@@ -62,10 +62,10 @@ TEST_F(Step1Window, LoadsEmptyWithItsTextsAndOnlyTheOpeningButtonsEnabled) {
     EXPECT_EQ(window->Entra_Alto->Min(), 10);
     EXPECT_TRUE(window->Abrir_Imagen->isEnabled());
     EXPECT_TRUE(window->Command11->isEnabled());
+    EXPECT_TRUE(window->List1->isEnabled());
     for (QWidget* w :
-         {static_cast<QWidget*>(window->List1), static_cast<QWidget*>(window->Frame1),
-          static_cast<QWidget*>(window->Frame8), static_cast<QWidget*>(window->B_Aceptar),
-          static_cast<QWidget*>(window->Command12)})
+         {static_cast<QWidget*>(window->Frame1), static_cast<QWidget*>(window->Frame8),
+          static_cast<QWidget*>(window->B_Aceptar), static_cast<QWidget*>(window->Command12)})
         EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(window->Mascaras[0]->isChecked());
     EXPECT_TRUE(window->Proporcion->isChecked());
@@ -87,6 +87,13 @@ TEST_F(Step1Window, TheRememberedFabricIsSelectedWhateverItsCaseAndStoredAsItsRe
     // 100 stitches at 55 a 10 cm.
     EXPECT_EQ(window->CM_ancho->text(), window->Tejidos.Calcula(100));
     EXPECT_NE(window->CM_ancho->text(), QStringLiteral("0"));
+
+    // Another fabric is chosen with a click before any picture is there.
+    QTest::mouseClick(window->List1->viewport(), Qt::LeftButton, {},
+                      window->List1->visualItemRect(window->List1->item(0)).center());
+    EXPECT_EQ(window->List1->Fabric_Index(), 0);
+    EXPECT_EQ(setting(QStringLiteral("Tejido")), QStringLiteral("Lino 28"));
+    EXPECT_EQ(window->CM_ancho->text(), window->Tejidos.Calcula(100));
 }
 
 TEST_F(Step1Window, AnUnknownFabricSettingEndsOnTheFirstFabricAndNoFabricsLeaveItAlone) {

@@ -5,6 +5,8 @@
 #include "platform/program.h"
 #include "platform/text_codec.h"
 
+#include <algorithm>
+
 namespace cards {
 
 namespace {
@@ -39,6 +41,15 @@ QString Card_Folder() {
 QStringList Card_Names() {
     QStringList names = platform::files::list(Card_Folder(), {QStringLiteral("*.cck")});
     for (QString& name : names) name.chop(Extension.size());
+    return names;
+}
+
+QStringList Sorted_Card_Names() {
+    QStringList names = Card_Names();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
     return names;
 }
 

@@ -21,6 +21,11 @@ QString Card_Folder();
 // the file list's order: alphabetical without regard to case.
 QStringList Card_Names();
 
+// The same names as a sorted list shows them: by the name alone, without regard to case, so
+// "DMC" comes before "DMC Light" (whose file name sorts first); names that differ only in case
+// in code order.
+QStringList Sorted_Card_Names();
+
 // The path of the card `name`'s file, found without regard to case (an exact match first) and,
 // failing that, to blanks around the name; empty when there is none, or when `name` is empty or
 // holds a '/' and so cannot name a card of the folder.

@@ -158,6 +158,12 @@ TEST_F(Cards, CardsAreFoundWithoutRegardToCase) {
     put_card(QStringLiteral("anchor.CCK"), card_bytes(1));
     put_card(QStringLiteral("notes.txt"), "x");
     EXPECT_EQ(Card_Names(), (QStringList{QStringLiteral("anchor"), QStringLiteral("Dmc")}));
+    // File order puts "Dmc Light.cck" before "Dmc.cck"; a sorted list puts the names the other way.
+    put_card(QStringLiteral("Dmc Light.cck"), card_bytes(1));
+    EXPECT_EQ(Card_Names(), (QStringList{QStringLiteral("anchor"), QStringLiteral("Dmc Light"),
+                                         QStringLiteral("Dmc")}));
+    EXPECT_EQ(Sorted_Card_Names(), (QStringList{QStringLiteral("anchor"), QStringLiteral("Dmc"),
+                                                QStringLiteral("Dmc Light")}));
     EXPECT_EQ(Find_Card_File(QStringLiteral("DMC")), card_path(QStringLiteral("Dmc.cck")));
     EXPECT_EQ(Read_Card(QStringLiteral("DMC")).count(), 2);
     EXPECT_EQ(Read_Card(QStringLiteral("Anchor")).count(), 1);

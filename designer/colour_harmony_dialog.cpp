@@ -396,7 +396,7 @@ void Cromatic::Load_Texts() {
 void Cromatic::List_Colour_Cards() {
     // The card names come sorted without regard to case, as the list keeps them.
     List1->clear();
-    for (const QString& name : cards::Card_Names())
+    for (const QString& name : cards::Sorted_Card_Names())
         if (!name.isEmpty()) List1->addItem(name);
 }
 

@@ -107,12 +107,15 @@ protected:
 TEST_F(CromaticTest, OpensWithOnlyTheCardListAliveAndTheTriadAtThirty) {
     write_card(QStringLiteral("Madeira.cck"), Triad_Card);
     write_card(QStringLiteral("anchor.cck"), Triad_Card);
+    write_card(QStringLiteral("Madeira Lana.cck"), Triad_Card);
     Cromatic& d = open();
 
-    // Sorted without regard to case, named as the files are.
-    ASSERT_EQ(d.List1->count(), 2);
+    // Sorted by the name without regard to case (not by the file name, where "Madeira Lana.cck"
+    // comes first), named as the files are.
+    ASSERT_EQ(d.List1->count(), 3);
     EXPECT_EQ(d.List1->item(0)->text(), QStringLiteral("anchor"));
     EXPECT_EQ(d.List1->item(1)->text(), QStringLiteral("Madeira"));
+    EXPECT_EQ(d.List1->item(2)->text(), QStringLiteral("Madeira Lana"));
     // The active window gave the list the focus and a current entry, which chooses no card.
     EXPECT_TRUE(d.List1->hasFocus());
     EXPECT_TRUE(d.List1->selectedItems().isEmpty());

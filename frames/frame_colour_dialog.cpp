@@ -170,8 +170,8 @@ void AddCol::reset_bar() {
 
 void AddCol::List_Colour_Cards() {
     List1->clear();
-    // The names as the files carry them, already in alphabetical order.
-    for (const QString& base : cards::Card_Names())
+    // The names as the files carry them, in the list's sorted order.
+    for (const QString& base : cards::Sorted_Card_Names())
         if (!base.isEmpty()) List1->addItem(base);
 }
 

@@ -88,11 +88,14 @@ protected:
 } // namespace
 
 TEST_F(CardDialogTest, CardsAreListedAsNamedAndAColourAddedIsPaintedWithAtOnce) {
+    // Sorted by the name, not by the file name, where "Dmc Light.cck" comes before "Dmc.cck".
+    write_card(QStringLiteral("Dmc Light.cck"), {{9, 9, 9, QStringLiteral("1")}});
     auto dialog = open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Cartas de colores y paletas del marco"));
-    ASSERT_EQ(dialog->List1->count(), 2);
+    ASSERT_EQ(dialog->List1->count(), 3);
     EXPECT_EQ(dialog->List1->item(0)->text(), QStringLiteral("anchor"));
     EXPECT_EQ(dialog->List1->item(1)->text(), QStringLiteral("Dmc"));
+    EXPECT_EQ(dialog->List1->item(2)->text(), QStringLiteral("Dmc Light"));
     EXPECT_FALSE(dialog->Page->card_shown());
     EXPECT_FALSE(dialog->Boton_Menos->isEnabled());
     EXPECT_FALSE(dialog->Guarda_Paleta->isEnabled());

@@ -216,7 +216,7 @@ void Tonalario::Load_Texts() {
 
 void Tonalario::List_Colour_Cards() {
     List1->clear();
-    for (const QString& name : cards::Card_Names())
+    for (const QString& name : cards::Sorted_Card_Names())
         if (!name.isEmpty()) List1->addItem(name);
 }
 

@@ -133,12 +133,15 @@ protected:
 TEST_F(PaletteBuilderTest, LoadsWithTheCardsListedAndNoCardShown) {
     card(QStringLiteral("Dmc"), 3);
     card(QStringLiteral("anchor"), 3);
+    card(QStringLiteral("DMC Light"), 3);
     platform::testing::write_file(env.path(QStringLiteral("paletas/.cck")), QByteArray(43, 0));
     open_window();
     EXPECT_EQ(w().windowTitle(), text(32));
     EXPECT_EQ(w().Label3->text(), text(33));
     EXPECT_EQ(w().Label4->text(), text(34));
-    EXPECT_EQ(listed(), (QStringList{QStringLiteral("anchor"), QStringLiteral("Dmc")}));
+    // Sorted by the name, not by the file name, where "DMC Light.cck" comes before "Dmc.cck".
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("anchor"), QStringLiteral("Dmc"),
+                                     QStringLiteral("DMC Light")}));
     EXPECT_FALSE(w().Guarda_Paleta->isEnabled());
     EXPECT_FALSE(w().Boton_Menos->isEnabled());
     EXPECT_TRUE(w().Lee_paleta->isEnabled());

@@ -211,7 +211,14 @@ void Importa_paso_2::Auto_Convert() {
     if (!whole || Abort_Flag) return;
 
     const std::vector<int> by_use = Used_Entries_By_Use(uses);
-    Control_barra->Caption(text(T::Card_Frame) + u' ' + QString::number(by_use.size()));
+    // The listing's progress: after every tenth entry, how many colours are listed so far.
+    int listed = 0;
+    for (int e = 0; e < static_cast<int>(uses.size()); ++e) {
+        if (uses[static_cast<std::size_t>(e)] != 0) ++listed;
+        if (e % 10 != 0) continue;
+        Control_barra->Value(e);
+        Control_barra->Caption(text(T::Card_Frame) + QString::number(listed));
+    }
     const std::vector<int> kept = Keep_Most_Used(by_use, Entrada1->Value());
     Card_Table() = Kept_Colours(Card_Table(), kept);
 

@@ -641,7 +641,8 @@ void Importa_paso_2::Command7_Click() {
     }
     show_on_view(Remaining_Picture);
     Stitch_Picture.fill_white();
-    Control_barra->Value(Picture_Height - 1);
+    // The bar moves as the rows of the stitch picture are whitened, every 20th row.
+    for (int row = 0; row < Picture_Height; row += 20) Control_barra->Value(row);
     Paletero->Borra_todos();
     Paletero->Refresh();
     Save_Undo_Step();

@@ -88,6 +88,24 @@ protected:
         const QPointF at = window->IVW->to_view(x + 0.5, y + 0.5);
         QTest::mouseClick(window->IVW->viewport(), Qt::LeftButton, {}, at.toPoint());
     }
+    // Every caption and every value given to the progress bar of page 0 from now on, in order.
+    struct Bar_Log {
+        std::vector<QString> captions;
+        std::vector<double> values;
+    };
+    const Bar_Log& watch_bar() {
+        common::Barra* bar = window->Control_barra;
+        QObject::connect(bar, &common::Barra::PropertyChanged, window,
+                         [this, bar](const QString& name) {
+                             if (name == QStringLiteral("Caption"))
+                                 bar_log.captions.push_back(bar->Caption());
+                             if (name == QStringLiteral("Value"))
+                                 bar_log.values.push_back(bar->Value());
+                         });
+        return bar_log;
+    }
+    Bar_Log bar_log;
+
     static int visible_windows() {
         int n = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible();
@@ -329,7 +347,17 @@ TEST_F(Step2WindowTest, AnAutomaticConversionAcceptedHandsTheDesignToTheDesigner
     Current_Header.Fabric_Colour = 0xF0F0F0;
     open();
 
+    const Bar_Log& bar = watch_bar();
     click(window->Paso_Automatico);
+    // The listing shows the colours listed so far after every tenth card entry, 0 to 1000: none
+    // at entry 0, then both (entries 2 and 3) from entry 10 on.
+    const QString listed = window->Idioma1.Lee(180);
+    std::vector<QString> listing;
+    for (const QString& caption : bar.captions)
+        if (caption.startsWith(listed)) listing.push_back(caption.mid(listed.size()));
+    ASSERT_EQ(listing.size(), 101u);
+    EXPECT_EQ(listing.front(), QStringLiteral("0"));
+    EXPECT_EQ(listing.back(), QStringLiteral("2"));
     EXPECT_EQ(window->TTab->currentIndex(), 1);
     EXPECT_FALSE(Abort_Flag);
     EXPECT_EQ(window->Remaining_Picture, Work_Picture(6, 4));
@@ -446,6 +474,16 @@ TEST_F(Step2WindowTest, UndoStepsBackAndTheRestartIsAStepItself) {
     EXPECT_EQ(window->undo_ring().Undo_Count(), 3);
     click(window->Undea);
     EXPECT_EQ(window->Stitch_Picture, after_tool);
+}
+
+TEST_F(Step2WindowTest, TheRestartsProgressMovesEveryTwentiethRow) {
+    accepted(Work_Picture(5, 45));
+    open();
+    const Bar_Log& bar = watch_bar();
+    click(window->Command7);
+    EXPECT_EQ(bar.captions.front(), window->Idioma1.Lee(13));
+    EXPECT_EQ(bar.values, (std::vector<double>{0, 20, 40, 0}));
+    EXPECT_TRUE(window->Control_barra->Caption().isEmpty());
 }
 
 TEST_F(Step2WindowTest, WithAnEmptyCardTheSweepSaysSoOnceAndStays) {

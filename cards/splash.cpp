@@ -31,7 +31,7 @@ QLabel* label(QWidget* parent, const QColor& colour, bool bold) {
 } // namespace
 
 inicio::inicio(QWidget* parent)
-    : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true, .key_ends_wait = true},
+    : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true, .keys_end_wait = Keys::Typing},
                     parent) {
     set_fixed_size(Width, Height);
     background_ = art::splash_background(size());

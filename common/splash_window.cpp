@@ -28,7 +28,7 @@ Splash_Window::Splash_Window(const Behaviour& behaviour, QWidget* parent)
     timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(delay_ms_);
     connect(timer_, &QTimer::timeout, this, &Splash_Window::end_wait);
-    if (behaviour_.key_ends_wait) setFocusPolicy(Qt::StrongFocus);
+    if (behaviour_.keys_end_wait != Keys::None) setFocusPolicy(Qt::StrongFocus);
 }
 
 Splash_Window::~Splash_Window() = default;
@@ -87,7 +87,9 @@ void Splash_Window::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Splash_Window::keyPressEvent(QKeyEvent* event) {
-    if (behaviour_.key_ends_wait && !event->text().isEmpty()) {
+    const bool ends = behaviour_.keys_end_wait == Keys::Any ||
+                      (behaviour_.keys_end_wait == Keys::Typing && !event->text().isEmpty());
+    if (ends) {
         end_wait();
         return;
     }

@@ -28,13 +28,18 @@ class Splash_Window : public QWidget {
     Q_OBJECT
 
 public:
+    // The keys that end the wait.
+    enum class Keys {
+        None,
+        Typing, // a key that types a character (letters, digits, Enter, Esc, Backspace; not
+                // arrows, function keys or Shift alone)
+        Any,    // every key, Shift, arrows and function keys included
+    };
     struct Behaviour {
         int delay_ms = 5000;
         // A click on the window's own surface ends the wait (not one on a label or picture).
         bool click_ends_wait = false;
-        // A key that types a character (letters, digits, Enter, Esc, Backspace; not arrows or
-        // function keys) ends the wait.
-        bool key_ends_wait = false;
+        Keys keys_end_wait = Keys::None;
     };
 
     explicit Splash_Window(const Behaviour& behaviour, QWidget* parent = nullptr);

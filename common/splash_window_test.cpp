@@ -104,20 +104,37 @@ TEST(SplashWindow, ClicksOnTheSurfaceEndTheWaitWhereTheProgramSaysSo) {
     }
 }
 
-TEST(SplashWindow, KeysThatTypeACharacterEndTheWaitWhereTheProgramSaysSo) {
+TEST(SplashWindow, KeysEndTheWaitWhereTheProgramSaysSo) {
     Test_Environment env;
-    for (const Qt::Key key :
-         {Qt::Key_A, Qt::Key_5, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace}) {
-        Test_Splash splash({.delay_ms = 3000, .key_ends_wait = true});
+    using Keys = common::Splash_Window::Keys;
+    struct Case {
+        Keys keys;
+        Qt::Key key;
+        bool ends;
+    };
+    const Case cases[] = {
+        // Keys that type a character.
+        {Keys::Typing, Qt::Key_A, true},
+        {Keys::Typing, Qt::Key_5, true},
+        {Keys::Typing, Qt::Key_Return, true},
+        {Keys::Typing, Qt::Key_Escape, true},
+        {Keys::Typing, Qt::Key_Backspace, true},
+        {Keys::Typing, Qt::Key_Left, false},
+        {Keys::Typing, Qt::Key_F1, false},
+        {Keys::Typing, Qt::Key_Shift, false},
+        // Any key.
+        {Keys::Any, Qt::Key_A, true},
+        {Keys::Any, Qt::Key_Left, true},
+        {Keys::Any, Qt::Key_F1, true},
+        {Keys::Any, Qt::Key_Shift, true},
+        // No key.
+        {Keys::None, Qt::Key_A, false},
+    };
+    for (const Case& c : cases) {
+        Test_Splash splash({.delay_ms = 3000, .keys_end_wait = c.keys});
         platform::testing::show_active(splash);
-        QTest::keyClick(&splash, key);
-        EXPECT_EQ(splash.handed_over, 1) << key;
-    }
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_F1, Qt::Key_Shift}) {
-        Test_Splash splash({.delay_ms = 3000, .key_ends_wait = true});
-        platform::testing::show_active(splash);
-        QTest::keyClick(&splash, key);
-        EXPECT_EQ(splash.handed_over, 0) << key;
+        QTest::keyClick(&splash, c.key);
+        EXPECT_EQ(splash.handed_over, c.ends ? 1 : 0) << static_cast<int>(c.keys) << " " << c.key;
     }
 }
 

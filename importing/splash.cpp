@@ -32,7 +32,7 @@ QLabel* blue_label(QWidget* parent) {
 } // namespace
 
 inicio::inicio(QWidget* parent)
-    : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true, .key_ends_wait = true},
+    : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true, .keys_end_wait = Keys::Any},
                     parent) {
     set_fixed_size(Width, Height);
     background_ = art::splash_background(size());

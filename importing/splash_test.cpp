@@ -39,8 +39,8 @@ TEST_F(Splash, TheMarkerHandsOverToStepOneLoadedBehindTheSplash) {
     EXPECT_EQ(splash->Label2->text(), text(texts::Splash_Line));
     EXPECT_EQ(splash->delay_ms(), 5000);
 
-    // A key proceeds at once.
-    QTest::keyClick(splash, Qt::Key_A);
+    // Any key proceeds at once, one that types nothing too.
+    QTest::keyClick(splash, Qt::Key_Left);
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(env.dialogs.messages.empty());

@@ -47,6 +47,9 @@ QString fold(const QString& text) {
         case u'ð':
             out += u'd';
             continue;
+        case u'ƒ':
+            out += u'f';
+            continue;
         default:
             break;
         }
@@ -54,6 +57,16 @@ QString fold(const QString& text) {
         out += (base.isEmpty() ? c : base.front()).toLower();
     }
     return out;
+}
+
+// Where a folded character sorts: punctuation and symbols first (and whatever is no digit and no
+// letter a to z), then the digits, then the letters; so no name can sort after the letters of
+// "ZZZZZZZZ" that stand for an empty text.
+int weight(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return 0x10000 + u;
+    if (u >= u'a' && u <= u'z') return 0x20000 + u;
+    return u;
 }
 
 } // namespace
@@ -82,8 +95,16 @@ QString list_sort_key(int column, const formats::Palette_Record& record, int slo
 }
 
 int compare_list_keys(const QString& a, const QString& b) {
-    const int folded = fold(a).compare(fold(b));
-    return folded != 0 ? folded : a.compare(b);
+    const QString fa = fold(a);
+    const QString fb = fold(b);
+    const qsizetype common = std::min(fa.size(), fb.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const int wa = weight(fa[i]);
+        const int wb = weight(fb[i]);
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (fa.size() != fb.size()) return fa.size() < fb.size() ? -1 : 1;
+    return a.compare(b);
 }
 
 std::array<int, Slot_Count> sorted_order(int column, const Palette_Table& table) {

@@ -22,8 +22,9 @@ enum Sort_Column {
 // ties fall to the lower slot; empty texts become "ZZZZZZZZ" so free slots sort last.
 QString list_sort_key(int column, const formats::Palette_Record& record, int slot);
 
-// The list's collation: ascending, without regard to case or accents, digits before letters and
-// "Z" after every letter. Negative, zero or positive like a comparison.
+// The list's collation: ascending, without regard to case or accents, punctuation and symbols
+// before digits, digits before letters, and "Z" after every letter, so every text sorts before
+// "ZZZZZZZZ" but one of Z's. Negative, zero or positive like a comparison.
 int compare_list_keys(const QString& a, const QString& b);
 
 // List position p (1..126) -> slot, for any column 0..5 (5: slot order). Entry 0 is unused.

@@ -54,8 +54,15 @@ TEST(ColourListSort, CollationIgnoresCaseAndAccentsWithDigitsFirstAndZLast) {
     EXPECT_LT(compare_list_keys(QStringLiteral("Árbol"), QStringLiteral("azul")), 0);
     EXPECT_LT(compare_list_keys(QStringLiteral("Ñandú"), QStringLiteral("oro")), 0);
     EXPECT_LT(compare_list_keys(QStringLiteral("00005"), QStringLiteral("0000A")), 0);
-    for (const char16_t* word : {u"zoo", u"Ærø", u"Œuf", u"Ýellow", u"Ž"})
-        EXPECT_LT(compare_list_keys(QString::fromUtf16(word), QStringLiteral("ZZZZZZZZ")), 0)
+    EXPECT_LT(compare_list_keys(QStringLiteral("~1"), QStringLiteral("10")), 0);
+    EXPECT_LT(compare_list_keys(QStringLiteral("ƒ"), QStringLiteral("g")), 0);
+    // Whatever a name begins with, it sorts before the free slots' "ZZZZZZZZ".
+    for (const char16_t* word :
+         {u"zoo", u"Ærø", u"Œuf", u"Ýellow", u"Ž", u"¿Qué?", u"«Rojo»", u"»", u"°", u"±", u"~",
+          u"{",   u"|",   u"}",   u"¡Ya!",   u"ƒ", u"µ",     u"÷",      u"ÿ", u"€", u"™"})
+        EXPECT_LT(compare_list_keys(QString::fromUtf16(word) + QStringLiteral("001"),
+                                    QStringLiteral("ZZZZZZZZ002")),
+                  0)
             << QString::fromUtf16(word).toStdString();
 }
 
@@ -64,12 +71,14 @@ TEST(ColourListSort, OrdersThePaletteWithFreeSlotsLast) {
     t.Añade_Color(0, 0, 0, QStringLiteral("5200"), QStringLiteral("b"), QString());
     t.Añade_Color(0, 0, 0, QStringLiteral("ECRU"), QStringLiteral("a"), QString());
     t.Añade_Color(0, 0, 0, QStringLiteral("310"), QStringLiteral("a"), QString());
+    t.Añade_Color(0, 0, 0, QStringLiteral("3865"), QStringLiteral("¿Blanco?"), QString());
     const auto by_code = palette::sorted_order(palette::Sort_By_Code, t);
-    EXPECT_EQ((std::array{by_code[1], by_code[2], by_code[3], by_code[4], by_code[126]}),
-              (std::array{3, 1, 2, 4, 126}));
+    EXPECT_EQ(
+        (std::array{by_code[1], by_code[2], by_code[3], by_code[4], by_code[5], by_code[126]}),
+        (std::array{3, 4, 1, 2, 5, 126}));
     const auto by_name = palette::sorted_order(palette::Sort_By_Name, t);
-    EXPECT_EQ((std::array{by_name[1], by_name[2], by_name[3], by_name[4]}),
-              (std::array{2, 3, 1, 4}));
+    EXPECT_EQ((std::array{by_name[1], by_name[2], by_name[3], by_name[4], by_name[5]}),
+              (std::array{4, 2, 3, 1, 5}));
     const auto by_slot = palette::sorted_order(palette::Sort_By_Slot, t);
     for (int p = 1; p <= 126; ++p) EXPECT_EQ(by_slot[static_cast<std::size_t>(p)], p);
 }

@@ -125,7 +125,8 @@ QStringList list(const QString& folder, const QStringList& patterns) {
     QDir dir(folder);
     if (!dir.exists()) return {};
     dir.setNameFilters(patterns);
-    dir.setFilter(QDir::Files | QDir::Hidden);
+    // Hidden files (a name beginning with a dot) are no one's to offer.
+    dir.setFilter(QDir::Files);
     dir.setSorting(QDir::NoSort);
     QStringList names = dir.entryList();
     // QDir's name filters ignore case on every platform; the order is ours to fix.

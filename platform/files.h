@@ -43,9 +43,9 @@ bool remove(const QString& path);
 // Creates a folder; an existing folder or a failure is ignored.
 void make_folder(const QString& path);
 
-// File names (not paths) in `folder` matching any of the wildcard patterns ("*.pck"), sorted by
-// name without regard to case. Patterns match without regard to case too, as the user's files
-// may come from a system that ignores it.
+// File names (not paths) in `folder` matching any of the wildcard patterns ("*.pck"), hidden
+// files left out, sorted by name without regard to case. Patterns match without regard to case too,
+// as the user's files may come from a system that ignores it.
 QStringList list(const QString& folder, const QStringList& patterns);
 // The full path of the file in `folder` whose name equals `name` without regard to case, or an
 // empty string. An exact match wins.

@@ -91,7 +91,7 @@ TEST(Files, ReadingNeverCreatesAndListsIgnoreCase) {
     EXPECT_FALSE(files::exists(env.path(QStringLiteral("none"))));
     EXPECT_TRUE(files::read_at(env.path(QStringLiteral("none")), 0, 4) == std::nullopt);
 
-    for (const char* name : {"b.pck", "A.PCK", "c.cck", "a2.pck"})
+    for (const char* name : {"b.pck", "A.PCK", "c.cck", "a2.pck", ".hidden.pck", ".pck"})
         platform::testing::write_file(env.path(QString::fromLatin1(name)), "x");
     EXPECT_EQ(
         files::list(env.folder(), {QStringLiteral("*.pck")}),

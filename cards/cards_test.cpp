@@ -157,6 +157,7 @@ TEST_F(Cards, CardsAreFoundWithoutRegardToCase) {
     put_card(QStringLiteral("Dmc.cck"), card_bytes(2));
     put_card(QStringLiteral("anchor.CCK"), card_bytes(1));
     put_card(QStringLiteral("notes.txt"), "x");
+    put_card(QStringLiteral(".Dmc.cck"), card_bytes(1)); // hidden: no card
     EXPECT_EQ(Card_Names(), (QStringList{QStringLiteral("anchor"), QStringLiteral("Dmc")}));
     // File order puts "Dmc Light.cck" before "Dmc.cck"; a sorted list puts the names the other way.
     put_card(QStringLiteral("Dmc Light.cck"), card_bytes(1));

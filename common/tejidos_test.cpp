@@ -52,6 +52,8 @@ TEST_F(TejidosTest, ReadsByPositionInFileNameOrder) {
     add(QStringLiteral("A.tjk"), QStringLiteral("AIDA 14"), 55, 10);
     add(QStringLiteral("c.TJK"), QStringLiteral("  CAÑAMAZO  FINO  "), 40, 10);
     platform::testing::write_file(env.path(QStringLiteral("tejidos/notes.txt")), "x");
+    // Hidden files, such as a file manager's or an editor's leftovers, are no fabrics.
+    add(QStringLiteral(".a.tjk"), QStringLiteral("OCULTO"), 55, 10);
     tejidos.Inicializa(env.folder());
     EXPECT_EQ(tejidos.Cantidad(), 3);
 

@@ -112,11 +112,7 @@ QString Palette_Control::Inicia(const QString& Aplicacion_Path) {
 }
 
 QStringList Palette_Control::folder_names(const QString& pattern) const {
-    QStringList names =
-        platform::files::list(folder_.isEmpty() ? QDir::currentPath() : folder_, {pattern});
-    // Hidden files are not offered.
-    names.removeIf([](const QString& name) { return name.startsWith(u'.'); });
-    return names;
+    return platform::files::list(folder_.isEmpty() ? QDir::currentPath() : folder_, {pattern});
 }
 
 QString Palette_Control::name_at(const QString& pattern, int Numero) const {

@@ -36,6 +36,13 @@ TEST(TextCodec, Windows1252RoundTrip) {
     EXPECT_EQ(to_cp1252(QStringLiteral("漢")), QByteArray("?"));
 }
 
+TEST(TextCodec, UpperCaseStaysWithinWindows1252) {
+    EXPECT_EQ(to_upper_cp1252(QStringLiteral("añil ÿ œ š ž àé")),
+              QStringLiteral("AÑIL Ÿ Œ Š Ž ÀÉ"));
+    // No capital in the set, or not one character: as it was.
+    EXPECT_EQ(to_upper_cp1252(QStringLiteral("µm straße")), QStringLiteral("µM STRAßE"));
+}
+
 TEST(TextCodec, FixedFieldsArePaddedAndTrimmed) {
     EXPECT_EQ(fixed_field(QStringLiteral("310"), 8), QByteArray("310     "));
     EXPECT_EQ(fixed_field(QStringLiteral("123456789"), 8), QByteArray("12345678"));

@@ -41,6 +41,15 @@ QString from_cp1252(QByteArrayView bytes) {
     return out;
 }
 
+QString to_upper_cp1252(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        const QChar upper = c.toUpper();
+        if (upper != c && to_cp1252_char(upper) != '?') c = upper;
+    }
+    return out;
+}
+
 QByteArray fixed_field(const QString& text, int width) {
     QByteArray out = to_cp1252(text).left(width);
     if (out.size() < width) out.append(width - out.size(), ' ');

@@ -7,7 +7,7 @@ namespace cards {
 QString Capitalise_Name(QString& text) {
     text = platform::trim_blanks(text);
     if (text.isEmpty()) return {};
-    return text.left(1).toUpper() + text.mid(1);
+    return platform::to_upper_cp1252(text.left(1)) + text.mid(1);
 }
 
 } // namespace cards

@@ -145,7 +145,10 @@ TEST(CapitaliseName, TrimsTheCallersTextAndRaisesTheFirstCharacter) {
                  {u"rojo claro", u"rojo claro", u"Rojo claro"},
                  {u"", u"", u""},
                  {u"   ", u"", u""},
-                 {u"ñandú", u"ñandú", u"Ñandú"}};
+                 {u"ñandú", u"ñandú", u"Ñandú"},
+                 {u"µm", u"µm", u"µm"},
+                 {u"ßa", u"ßa", u"ßa"},
+                 {u"ÿ", u"ÿ", u"Ÿ"}};
     for (const auto& c : cases) {
         QString text = QString::fromUtf16(c.in);
         EXPECT_EQ(Capitalise_Name(text), QString::fromUtf16(c.out));

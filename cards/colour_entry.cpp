@@ -31,7 +31,7 @@ constexpr int No_White = 126;
 } // namespace text_no
 
 QString typed(const QString& box) {
-    return platform::trim_blanks(box).toUpper();
+    return platform::to_upper_cp1252(platform::trim_blanks(box));
 }
 
 QString stored(const QString& field) {

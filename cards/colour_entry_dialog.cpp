@@ -213,9 +213,9 @@ bool Color_Entry_Dialog::eventFilter(QObject* watched, QEvent* event) {
             const QString digits = QString::number(bar->value());
             if (box->text() != digits) box->setText(digits);
         } else if (watched == Text1) {
-            Text1->setText(Text1->text().toUpper());
+            Text1->setText(platform::to_upper_cp1252(Text1->text()));
         } else if (watched == Text2) {
-            QString name = Text2->text().toUpper();
+            QString name = platform::to_upper_cp1252(Text2->text());
             Text2->setText(cards::Capitalise_Name(name));
         }
     }

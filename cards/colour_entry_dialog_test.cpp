@@ -124,12 +124,13 @@ TEST_F(ColourDialog, BoxesAndScrollBarsKeepEachOtherInStep) {
     EXPECT_EQ(d->Shape1->colour(), QColor(1, 2, 4));
     EXPECT_EQ(d->Label7->text(), shipped(35) + QStringLiteral(" H40201"));
 
-    // Leaving the code and name boxes puts them in upper case, the name trimmed.
-    type(d->Text1, QStringLiteral("b5200"));
-    type(d->Text2, QStringLiteral("  rosa   palo  "));
+    // Leaving the code and name boxes puts them in upper case, the name trimmed; µ and ß, which
+    // have no capital the stored text can hold, stay.
+    type(d->Text1, QStringLiteral("b5200µ"));
+    type(d->Text2, QStringLiteral("  rosa   palo weiß  "));
     QTest::mouseClick(d->Rojo, Qt::LeftButton);
-    EXPECT_EQ(d->Text1->text(), QStringLiteral("B5200"));
-    EXPECT_EQ(d->Text2->text(), QStringLiteral("ROSA   PALO"));
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("B5200µ"));
+    EXPECT_EQ(d->Text2->text(), QStringLiteral("ROSA   PALO WEIß"));
 }
 
 TEST_F(ColourDialog, ANewColourIsRefusedWithTheFocusWhereTheFaultIs) {

@@ -153,6 +153,9 @@ TEST(ColourEntry, AnAcceptedEntryIsStoredTrimmedAndInUpperCase) {
         entry_record({1, 2, 3, QStringLiteral(" ecru "), QStringLiteral("  rosa   palo  ")});
     EXPECT_EQ(record,
               (cards::Card_Record{1, 2, 3, QStringLiteral("ECRU"), QStringLiteral("ROSA   PALO")}));
+    // Upper case within the single-byte set: µ and ß stay, the name keeps its length.
+    EXPECT_EQ(entry_record({1, 2, 3, QStringLiteral("5µ"), QStringLiteral("weiß ÿ")}),
+              (cards::Card_Record{1, 2, 3, QStringLiteral("5µ"), QStringLiteral("WEIß Ÿ")}));
 }
 
 TEST(NewCardName, ChecksRunInOrder) {

@@ -110,7 +110,7 @@ formats::Fabric_Record Fresh_Fabric(const QString& name, const QDate& today) {
 }
 
 QString New_Fabric_Name(const QString& typed) {
-    return platform::trim_blanks(typed).toUpper();
+    return platform::to_upper_cp1252(platform::trim_blanks(typed));
 }
 
 Name_Refusal Check_New_Fabric_Name(const QString& name, const QStringList& fabric_files) {

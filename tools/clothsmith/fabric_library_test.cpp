@@ -158,6 +158,7 @@ TEST(FreshFabric, IsWhiteFreeAndDatedWithEveryNumberZero) {
 
 TEST(NewFabricName, IsTrimmedUpperCaseAndRefusedInOrder) {
     EXPECT_EQ(New_Fabric_Name(QStringLiteral("  lino fino ")), QStringLiteral("LINO FINO"));
+    EXPECT_EQ(New_Fabric_Name(QStringLiteral("seda µ weiß")), QStringLiteral("SEDA µ WEIß"));
     const QStringList files = {QStringLiteral("Aida.tjk"), QStringLiteral(" lino .tjk")};
     const struct {
         const char* name;

@@ -1,5 +1,7 @@
 #include "tools/clothsmith/entrada_int.h"
 
+#include "platform/testing/shown_window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -22,9 +24,7 @@ protected:
         other = new QLineEdit(&window);
         layout->addWidget(entry);
         layout->addWidget(other);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        platform::testing::show_active(window);
         other->setFocus(Qt::OtherFocusReason);
     }
 

@@ -1,8 +1,8 @@
 // The designer corvinda: its start routine, then the splash hands over to the main window.
 
 #include "common/program_start.h"
-#include "designer/command_line_design.h"
 #include "common/test_console_commands.h"
+#include "designer/command_line_design.h"
 #include "designer/main_window.h"
 #include "designer/program_state.h"
 #include "designer/splash.h"

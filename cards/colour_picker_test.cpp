@@ -275,7 +275,7 @@ TEST_F(Picker, TheMonitorTestFillsTheScreenUntilEsc) {
     EXPECT_EQ(Test_color().geometry(), picker.screen()->geometry());
     bool seen = false;
     when_modal<Test_color>(
-        [this](Test_color& test) {
+        [](Test_color& test) {
             EXPECT_TRUE(test.windowState() & Qt::WindowFullScreen);
             EXPECT_EQ(test.Label1->text(), shipped(75));
             EXPECT_EQ(test.Label2->text(),

@@ -288,7 +288,7 @@ void Marcos::build_pieces() {
 }
 
 void Marcos::build_measures() {
-    const int left = Box + 16;
+    constexpr int left = Box + 16;
     Command1 = new QToolButton(this);
     Command1->setIcon(QIcon(open_picture()));
     Command1->setIconSize(QSize(30, 30));
@@ -300,7 +300,7 @@ void Marcos::build_measures() {
     Command3->setDefault(true);
     Command3->setEnabled(false);
 
-    const auto row = [this, left](int which, int top, int width, int height) {
+    const auto row = [this](int which, int top, int width, int height) {
         auto* picture = new QLabel(this);
         picture->setPixmap(measure_picture(which));
         picture->setGeometry(left + (which == 1 ? 80 : 0), top + (height - 16) / 2, 16, 16);

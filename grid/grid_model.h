@@ -125,7 +125,7 @@ public:
 private:
     // Applies the stitch and gives the cell it went to; false when X, Y lay outside the grid.
     bool set_stitch(int Punto, float X, float Y, int Paleta, int& column, int& row) {
-        if (!(within(X, x_range_) & within(Y, y_range_))) return false;
+        if (!(within(X, x_range_) && within(Y, y_range_))) return false;
         check_colour(Paleta);
         column = nearest(X);
         row = nearest(Y);

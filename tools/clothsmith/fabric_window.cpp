@@ -249,7 +249,9 @@ void Nuevos::build() {
 
     const std::pair<QLineEdit*, QScrollBar*> colours[] = {
         {Rojo, Barra_R}, {Verde, Barra_G}, {Azul, Barra_B}};
-    for (const auto& [box, bar] : colours) {
+    for (const auto& colour : colours) {
+        QLineEdit* box = colour.first;
+        QScrollBar* bar = colour.second;
         connect(box, &QLineEdit::textChanged, this,
                 [this, box, bar] { colour_text_changed(box, bar); });
         connect(bar, &QScrollBar::valueChanged, this,

@@ -1,4 +1,5 @@
-# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# shellcheck shell=bash
+# Shared by scripts/run, scripts/test and .ci/: install what is missing, then configure and build.
 # Sourced, not run.
 
 SUITE_PACKAGES=(
@@ -34,10 +35,30 @@ suite_install_packages() {
     "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# suite_build <build-dir> <build-type> [extra cmake args...]
+# Parallel jobs for building and testing; SUITE_JOBS overrides (on a shared machine, say).
+suite_jobs() {
+    echo "${SUITE_JOBS:-$(nproc)}"
+}
+
+# suite_build <build-dir> <build-type> [cmake args...] [-- targets...]
+# Configures, then builds the targets given (everything when none). Uses ccache when installed.
 suite_build() {
     local dir=$1 type=$2
     shift 2
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    local args=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        args+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    if command -v ccache >/dev/null 2>&1; then
+        args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${args[@]}"
+    if [ ${#targets[@]} -gt 0 ]; then
+        cmake --build "$dir" --parallel "$(suite_jobs)" --target "${targets[@]}"
+    else
+        cmake --build "$dir" --parallel "$(suite_jobs)"
+    fi
 }

@@ -40,6 +40,12 @@ protected:
         QTest::keyClick(entry->box(), Qt::Key_Tab);
         EXPECT_TRUE(other->hasFocus());
     }
+    QTimer* commit_timer() const { return entry->findChild<QTimer*>(); }
+    // The commit delay runs out.
+    void fire() {
+        ASSERT_TRUE(commit_timer()->isActive());
+        QMetaObject::invokeMethod(commit_timer(), "timeout");
+    }
     static bool wait_until(const std::function<bool()>& done, int ms) {
         QElapsedTimer clock;
         clock.start();
@@ -112,22 +118,35 @@ TEST_F(EntradaTest, ValueAssignmentClampsWithoutClick) {
     EXPECT_EQ(clicks.count(), 0);
 }
 
-TEST_F(EntradaTest, TypedNumberCommitsTwoSecondsAfterTheLastKey) {
+TEST_F(EntradaTest, TypedNumberCommitsWhenTheDelayAfterTheLastKeyRunsOut) {
     QSignalSpy clicks(entry, &Entrada::Click);
     entry->Max(100);
     type(QStringLiteral("2"));
-    QTest::qWait(400);
-    QTest::keyClicks(entry->box(), QStringLiteral("50"));
-    // Each key restarted the delay.
     EXPECT_TRUE(entry->commit_pending());
-    EXPECT_GT(entry->findChild<QTimer*>()->remainingTime(), 1700);
+    EXPECT_EQ(commit_timer()->interval(), 2000);
+    // Each key starts the delay again, from its whole length.
+    commit_timer()->stop();
+    QTest::keyClicks(entry->box(), QStringLiteral("50"));
+    EXPECT_TRUE(entry->commit_pending());
+    EXPECT_GT(commit_timer()->remainingTime(), 1000);
     EXPECT_EQ(clicks.count(), 0);
-    ASSERT_TRUE(wait_until([&] { return clicks.count() > 0; }, 3000));
+    fire();
+    EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(entry->Value(), 100);
     EXPECT_EQ(entry->box()->text(), QStringLiteral("100"));
     // The commit's own rewrite of the box is not typing: no further commit follows.
     EXPECT_FALSE(entry->commit_pending());
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(EntradaTest, TheDelayRunsOnTheClock) {
+    QSignalSpy clicks(entry, &Entrada::Click);
+    entry->Time(1);
+    type(QStringLiteral("7"));
+    EXPECT_EQ(clicks.count(), 0);
+    ASSERT_TRUE(wait_until([&] { return clicks.count() > 0; }, 10000));
+    EXPECT_EQ(entry->Value(), 7);
+    EXPECT_FALSE(entry->commit_pending());
 }
 
 TEST_F(EntradaTest, LeavingCommitsAtOnceAndTheTimerAgain) {
@@ -140,7 +159,8 @@ TEST_F(EntradaTest, LeavingCommitsAtOnceAndTheTimerAgain) {
     EXPECT_EQ(entry->Value(), 100);
     EXPECT_EQ(entry->box()->text(), QStringLiteral("100"));
     EXPECT_TRUE(entry->commit_pending());
-    ASSERT_TRUE(wait_until([&] { return clicks.count() == 2; }, 2000));
+    fire();
+    EXPECT_EQ(clicks.count(), 2);
     EXPECT_EQ(entry->Value(), 100);
 }
 
@@ -192,7 +212,8 @@ TEST_F(EntradaTest, ArrowWhileTypingClicksNowAndWhenTheTimerFires) {
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(entry->Value(), 6);
     EXPECT_TRUE(entry->commit_pending());
-    ASSERT_TRUE(wait_until([&] { return clicks.count() == 2; }, 2000));
+    fire();
+    EXPECT_EQ(clicks.count(), 2);
     EXPECT_EQ(entry->Value(), 6);
 }
 

@@ -4,6 +4,8 @@
 #include "printing/render_test_support.h"
 #include "printing/symbol_table.h"
 
+#include <QLocale>
+
 using printing::Page_Surface;
 using printing::testing::Render_Test;
 namespace settings = printing::settings;
@@ -140,9 +142,15 @@ TEST_F(KeyPagesTest, TheHeaderNamesNineFactsUnderTheFileTitle) {
     EXPECT_EQ(facts[4], QStringLiteral("L4: 2"));
     EXPECT_EQ(facts[5], QStringLiteral("L5: 345"));
     EXPECT_EQ(facts[6], QStringLiteral("L6: AIDA 14"));
-    EXPECT_EQ(facts[8],
-              QStringLiteral("L8: ") + printing::number_text(21.75) + QStringLiteral(" * 14 L9:"));
-    EXPECT_TRUE(facts[8].startsWith(QStringLiteral("L8: 21")));
+    // The size's decimals follow the user's decimal separator.
+    const QLocale users = QLocale();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(printing::key_header_facts(h, context.Key_Header_Texts)[8],
+              QStringLiteral("L8: 21.75 * 14 L9:"));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(printing::key_header_facts(h, context.Key_Header_Texts)[8],
+              QStringLiteral("L8: 21,75 * 14 L9:"));
+    QLocale::setDefault(users);
 
     design.Design_File_Title = QStringLiteral("rosa.cvd");
     design.PictureKK = QImage(10, 10, QImage::Format_RGB32);

@@ -55,7 +55,9 @@ TEST_F(PrintRunTest, PagesAreNumberedKeyPagesFirstThenChartPagesRowByRow) {
         EXPECT_EQ(d.Check3[static_cast<std::size_t>(j)]->text(), QString::number(3 + j));
     EXPECT_EQ(d.run().chart_column(4), 1);
     EXPECT_EQ(d.run().chart_row(4), 2);
-    EXPECT_TRUE(d.Check1[0]->isVisible() || !d.isVisible());
+    // One box for each of the two key pages, sharing the key row's width.
+    EXPECT_TRUE(d.Check1[0]->isVisibleTo(&d));
+    EXPECT_TRUE(d.Check1[1]->isVisibleTo(&d));
     EXPECT_EQ(d.Check1[0]->width(), 110);
     EXPECT_FALSE(d.Check1[2]->isVisibleTo(&d));
     EXPECT_FALSE(d.Command5->isEnabled());

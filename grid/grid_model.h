@@ -176,10 +176,10 @@ private:
         return outside_cell(X, Y);
     }
     const std::uint8_t* outside_cell(long long X, long long Y) const;
-    // What a cell outside the grid reads as: nothing, or error 9 inside the sizes. It changes
-    // nothing (pure), so a caller's loop over the kinds of one cell keeps the grid's limits in
-    // registers and tests them once.
-    [[gnu::pure]] std::uint8_t read_outside(long long X, long long Y) const;
+    // What a cell outside the grid reads as: nothing, or error 9 inside the sizes. It may throw,
+    // so it must not be declared pure or const: the optimiser would drop a call whose answer is
+    // unused, and with it the error.
+    std::uint8_t read_outside(long long X, long long Y) const;
 
     // Inside both the sizes and the storage: the cells every member may touch at once.
     bool in_storage(long long X, long long Y) const {

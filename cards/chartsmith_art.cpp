@@ -1,5 +1,7 @@
 #include "cards/chartsmith_art.h"
 
+#include "common/icon_art.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,35 +13,18 @@ namespace chartsmith::art {
 
 namespace {
 
+using common::art::cross_sign;
+using common::art::minus_sign;
+using common::art::plus_sign;
+using common::art::polygon_path;
+using common::art::round_pen;
+using common::art::tick;
+
 const QColor Ink(40, 40, 48);
 const QColor Red(196, 40, 48);
 const QColor Green(34, 140, 70);
 const QColor Blue(40, 90, 200);
 const QColor Gold(222, 170, 40);
-
-// Every picture is drawn on a 32 x 32 canvas and scaled to the size asked for.
-class Canvas {
-public:
-    explicit Canvas(QSize size) : pixmap_(size) {
-        pixmap_.fill(Qt::transparent);
-        painter_.begin(&pixmap_);
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.scale(size.width() / 32.0, size.height() / 32.0);
-    }
-    QPainter& p() { return painter_; }
-    QPixmap take() {
-        painter_.end();
-        return pixmap_;
-    }
-
-private:
-    QPixmap pixmap_;
-    QPainter painter_;
-};
-
-QPen pen(const QColor& colour, double width = 1.5) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 // A colour card: a white card with three thread colours and a punched hole at the top.
 void card(QPainter& p, const QRectF& r, double angle = 0) {
@@ -47,7 +32,7 @@ void card(QPainter& p, const QRectF& r, double angle = 0) {
     p.translate(r.center());
     p.rotate(angle);
     const QRectF c(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     p.setBrush(QColor(252, 250, 244));
     p.drawRoundedRect(c, 2, 2);
     const QColor stripes[] = {Red, Gold, Blue};
@@ -58,47 +43,20 @@ void card(QPainter& p, const QRectF& r, double angle = 0) {
         p.drawRect(QRectF(c.left() + 2, c.top() + 4 + i * band, c.width() - 4, band - 1));
     }
     p.setBrush(QColor(252, 250, 244));
-    p.setPen(pen(Ink, 0.8));
+    p.setPen(round_pen(Ink, 0.8));
     p.drawEllipse(QPointF(0, c.top() + 2.2), 1.1, 1.1);
     p.restore();
 }
 
-void plus(QPainter& p, const QPointF& at, double arm, const QColor& colour) {
-    p.setPen(pen(colour, 3));
-    p.drawLine(at - QPointF(arm, 0), at + QPointF(arm, 0));
-    p.drawLine(at - QPointF(0, arm), at + QPointF(0, arm));
-}
-
-void minus(QPainter& p, const QPointF& at, double arm, const QColor& colour) {
-    p.setPen(pen(colour, 3));
-    p.drawLine(at - QPointF(arm, 0), at + QPointF(arm, 0));
-}
-
-void cross(QPainter& p, const QPointF& at, double arm, const QColor& colour, double width = 3) {
-    p.setPen(pen(colour, width));
-    p.drawLine(at + QPointF(-arm, -arm), at + QPointF(arm, arm));
-    p.drawLine(at + QPointF(arm, -arm), at + QPointF(-arm, arm));
-}
-
-void tick(QPainter& p, const QColor& colour) {
-    QPainterPath path;
-    path.moveTo(5, 17);
-    path.lineTo(12, 24);
-    path.lineTo(27, 8);
-    p.setPen(pen(colour, 4.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
 // A square swatch of thread colour with a frame, the subject of the colour buttons.
 void swatch(QPainter& p, const QRectF& r, const QColor& colour) {
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     p.setBrush(colour);
     p.drawRoundedRect(r, 3, 3);
 }
 
 void padlock(QPainter& p, const QRectF& body, const QColor& metal) {
-    p.setPen(pen(Ink, 2));
+    p.setPen(round_pen(Ink, 2));
     p.setBrush(Qt::NoBrush);
     const double w = body.width();
     QPainterPath shackle;
@@ -108,7 +66,7 @@ void padlock(QPainter& p, const QRectF& body, const QColor& metal) {
                   -180);
     shackle.lineTo(body.left() + w * 0.78, body.top());
     p.drawPath(shackle);
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     p.setBrush(metal);
     p.drawRoundedRect(body, 2, 2);
     p.setBrush(Ink);
@@ -120,54 +78,33 @@ void pipette(QPainter& p, const QColor& drop) {
     p.save();
     p.translate(16, 16);
     p.rotate(45);
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     p.setBrush(QColor(60, 60, 70));
     p.drawRoundedRect(QRectF(-3.5, -15, 7, 8), 3, 3); // the bulb
     p.setBrush(QColor(200, 200, 210));
     p.drawRect(QRectF(-4.5, -7.5, 9, 2));
     p.setBrush(QColor(225, 240, 250));
-    QPainterPath tube;
-    tube.moveTo(-2.5, -5.5);
-    tube.lineTo(2.5, -5.5);
-    tube.lineTo(2.5, 7);
-    tube.lineTo(0.6, 12);
-    tube.lineTo(-0.6, 12);
-    tube.lineTo(-2.5, 7);
-    tube.closeSubpath();
-    p.drawPath(tube);
+    p.drawPath(
+        polygon_path({{-2.5, -5.5}, {2.5, -5.5}, {2.5, 7}, {0.6, 12}, {-0.6, 12}, {-2.5, 7}}));
     p.setPen(Qt::NoPen);
     p.setBrush(drop);
     p.drawRect(QRectF(-1.8, 1, 3.6, 6));
     p.restore();
     p.setBrush(drop);
-    p.setPen(pen(Ink, 0.8));
+    p.setPen(round_pen(Ink, 0.8));
     p.drawEllipse(QPointF(5, 28), 2.5, 2.5);
 }
 
 void folder(QPainter& p) {
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     p.setBrush(QColor(232, 190, 90));
-    QPainterPath back;
-    back.moveTo(3, 9);
-    back.lineTo(11, 9);
-    back.lineTo(13, 11);
-    back.lineTo(27, 11);
-    back.lineTo(27, 27);
-    back.lineTo(3, 27);
-    back.closeSubpath();
-    p.drawPath(back);
+    p.drawPath(polygon_path({{3, 9}, {11, 9}, {13, 11}, {27, 11}, {27, 27}, {3, 27}}));
 }
 
 void folder_front(QPainter& p) {
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     p.setBrush(QColor(246, 212, 120));
-    QPainterPath front;
-    front.moveTo(3, 27);
-    front.lineTo(6, 16);
-    front.lineTo(30, 16);
-    front.lineTo(27, 27);
-    front.closeSubpath();
-    p.drawPath(front);
+    p.drawPath(polygon_path({{3, 27}, {6, 16}, {30, 16}, {27, 27}}));
 }
 
 void draw(QPainter& p, Picture which) {
@@ -178,16 +115,9 @@ void draw(QPainter& p, Picture which) {
         folder_front(p);
         break;
     case Picture::Save_Card: {
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(QColor(60, 90, 160));
-        QPainterPath disk;
-        disk.moveTo(4, 4);
-        disk.lineTo(24, 4);
-        disk.lineTo(28, 8);
-        disk.lineTo(28, 28);
-        disk.lineTo(4, 28);
-        disk.closeSubpath();
-        p.drawPath(disk);
+        p.drawPath(polygon_path({{4, 4}, {24, 4}, {28, 8}, {28, 28}, {4, 28}}));
         p.setBrush(QColor(235, 235, 240));
         p.drawRect(QRectF(9, 4, 13, 8));
         p.setBrush(QColor(60, 90, 160));
@@ -204,11 +134,13 @@ void draw(QPainter& p, Picture which) {
     }
     case Picture::Delete_Card:
         card(p, QRectF(7, 4, 14, 22), -8);
-        cross(p, QPointF(22, 22), 6, Red, 3.5);
+        p.setPen(round_pen(Red, 3.5));
+        cross_sign(p, QPointF(22, 22), 6);
         break;
     case Picture::New_Card:
         card(p, QRectF(6, 4, 14, 22), -8);
-        plus(p, QPointF(23, 22), 6, Green);
+        p.setPen(round_pen(Green, 3));
+        plus_sign(p, QPointF(23, 22), 6, common::art::First::Across);
         break;
     case Picture::Lock:
         padlock(p, QRectF(8, 15, 16, 13), Gold);
@@ -216,7 +148,7 @@ void draw(QPainter& p, Picture which) {
     case Picture::Sample_Chart: {
         const QColor shades[] = {QColor(120, 30, 60), QColor(170, 50, 90), QColor(210, 90, 130),
                                  QColor(235, 150, 180)};
-        p.setPen(pen(Ink, 0.8));
+        p.setPen(round_pen(Ink, 0.8));
         p.setBrush(QColor(192, 192, 192));
         p.drawRoundedRect(QRectF(3, 2, 26, 28), 2, 2);
         for (int i = 0; i < 4; ++i) {
@@ -232,38 +164,37 @@ void draw(QPainter& p, Picture which) {
         p.save();
         p.translate(22, 14);
         p.rotate(40);
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(Gold);
         p.drawRect(QRectF(-2.5, -11, 5, 16));
         p.setBrush(QColor(240, 200, 170));
-        QPainterPath nib;
-        nib.moveTo(-2.5, 5);
-        nib.lineTo(2.5, 5);
-        nib.lineTo(0, 10);
-        nib.closeSubpath();
-        p.drawPath(nib);
+        p.drawPath(polygon_path({{-2.5, 5}, {2.5, 5}, {0, 10}}));
         p.restore();
         break;
     }
     case Picture::Delete_Colour:
         swatch(p, QRectF(3, 3, 20, 20), QColor(80, 150, 200));
-        minus(p, QPointF(23, 25), 6, Red);
+        p.setPen(round_pen(Red, 3));
+        minus_sign(p, QPointF(23, 25), 6);
         break;
     case Picture::Add_Colour:
         swatch(p, QRectF(3, 3, 20, 20), QColor(80, 150, 200));
-        plus(p, QPointF(23, 23), 6, Green);
+        p.setPen(round_pen(Green, 3));
+        plus_sign(p, QPointF(23, 23), 6, common::art::First::Across);
         break;
     case Picture::Picker:
         pipette(p, QColor(200, 60, 120));
         break;
     case Picture::Accept:
-        tick(p, Green);
+        p.setPen(round_pen(Green, 4.5));
+        tick(p, QPointF(5, 17), QPointF(12, 24), QPointF(27, 8));
         break;
     case Picture::Cancel:
-        cross(p, QPointF(16, 16), 9, Red, 4.5);
+        p.setPen(round_pen(Red, 4.5));
+        cross_sign(p, QPointF(16, 16), 9);
         break;
     case Picture::Open_Picture: {
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(QColor(150, 110, 70));
         p.drawRect(QRectF(3, 5, 26, 22));
         QLinearGradient sky(0, 8, 0, 24);
@@ -281,7 +212,7 @@ void draw(QPainter& p, Picture which) {
         break;
     }
     case Picture::Monitor_Test: {
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(QColor(70, 70, 78));
         p.drawRoundedRect(QRectF(2, 4, 28, 20), 2, 2);
         const QColor bands[] = {QColor(220, 30, 30), QColor(30, 180, 60), QColor(40, 80, 220),
@@ -297,7 +228,7 @@ void draw(QPainter& p, Picture which) {
         break;
     }
     case Picture::Centre:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(16, 16), 9, 9);
         p.drawLine(QPointF(16, 3), QPointF(16, 11));
@@ -342,48 +273,21 @@ QPixmap rimmed(QSize size, const std::function<void(QPainter&)>& shape) {
     return pixmap;
 }
 
-void weave(QPainter& p, QSize size, const QColor& dots, int step) {
-    p.setPen(dots);
-    for (int y = step / 2; y < size.height(); y += step)
-        for (int x = step / 2; x < size.width(); x += step) p.drawPoint(x, y);
-}
-
 } // namespace
 
 QPixmap picture(Picture which, QSize size) {
-    Canvas canvas(size);
-    draw(canvas.p(), which);
-    return canvas.take();
+    return common::art::button_picture(size, [which](QPainter& p) { draw(p, which); });
 }
 
 QIcon button_icon(Picture which, QSize size) {
-    const QPixmap normal = picture(which, size);
-    QImage grey = normal.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < grey.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            const int v = 150 + qGray(line[x]) / 3;
-            line[x] = qRgba(v, v, v, qAlpha(line[x]) / 2);
-        }
-    }
-    QIcon icon(normal);
-    icon.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);
-    return icon;
+    return common::art::with_greyed_disabled(picture(which, size));
 }
 
 QCursor lock_pointer() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPolygonF arrow({QPointF(1, 1), QPointF(1, 17), QPointF(5, 13), QPointF(8, 19), QPointF(10, 18),
-                     QPointF(7, 12), QPointF(12, 12)});
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(Qt::black);
-    p.drawPolygon(arrow);
-    padlock(p, QRectF(16, 20, 12, 10), Gold);
-    p.end();
-    return QCursor(pixmap, 1, 1);
+    common::art::Canvas canvas(QSize(32, 32));
+    common::art::arrow_pointer(canvas.painter());
+    padlock(canvas.painter(), QRectF(16, 20, 12, 10), Gold);
+    return QCursor(canvas.take(), 1, 1);
 }
 
 QCursor sample_pointer(int size) {
@@ -409,56 +313,38 @@ QCursor sample_pointer(int size) {
 }
 
 QPixmap editor_background(QSize size) {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
-    QLinearGradient paper(0, 0, 0, size.height());
-    paper.setColorAt(0, QColor(248, 246, 240));
-    paper.setColorAt(1, QColor(230, 226, 214));
-    p.fillRect(pixmap.rect(), paper);
-    weave(p, size, QColor(220, 214, 198), 6);
-    return pixmap;
+    return common::art::woven_ground(size, common::art::Grade::Down, QColor(248, 246, 240),
+                                     QColor(230, 226, 214), QColor(220, 214, 198), 6);
 }
 
 QPixmap dialog_background(QSize size) {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
-    QLinearGradient paper(0, 0, size.width(), size.height());
-    paper.setColorAt(0, QColor(246, 247, 250));
-    paper.setColorAt(1, QColor(224, 228, 236));
-    p.fillRect(pixmap.rect(), paper);
-    weave(p, size, QColor(214, 218, 228), 6);
-    return pixmap;
+    return common::art::woven_ground(size, common::art::Grade::Diagonal, QColor(246, 247, 250),
+                                     QColor(224, 228, 236), QColor(214, 218, 228), 6);
 }
 
 QPixmap chart_background(QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(QColor(192, 192, 192));
     QPainter p(&pixmap);
-    weave(p, size, QColor(178, 178, 178), 4);
+    common::art::weave_dots(p, size, QColor(178, 178, 178), 4);
     return pixmap;
 }
 
 QPixmap toolbar_background(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = common::art::graded_ground(size, common::art::Grade::Down,
+                                                QColor(236, 238, 244), QColor(200, 204, 216));
     QPainter p(&pixmap);
-    QLinearGradient bar(0, 0, 0, size.height());
-    bar.setColorAt(0, QColor(236, 238, 244));
-    bar.setColorAt(1, QColor(200, 204, 216));
-    p.fillRect(pixmap.rect(), bar);
     p.setPen(QColor(160, 164, 178));
     p.drawLine(0, 0, size.width(), 0);
     return pixmap;
 }
 
 QPixmap splash_background(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap =
+        common::art::woven_ground(size, common::art::Grade::Diagonal, QColor(24, 52, 72),
+                                  QColor(10, 24, 36), QColor(38, 70, 92), 6);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient night(0, 0, size.width(), size.height());
-    night.setColorAt(0, QColor(24, 52, 72));
-    night.setColorAt(1, QColor(10, 24, 36));
-    p.fillRect(pixmap.rect(), night);
-    weave(p, size, QColor(38, 70, 92), 6);
 
     // A fan of thread colour cards at the left, above the band that holds the second line.
     const QColor threads[] = {QColor(170, 20, 40), QColor(230, 110, 30), QColor(240, 200, 40),
@@ -506,16 +392,11 @@ QPixmap splash_background(QSize size) {
 }
 
 QIcon program_icon() {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
-    card(p, QRectF(4, 6, 12, 22), -20);
-    card(p, QRectF(10, 4, 12, 22), 0);
-    card(p, QRectF(16, 6, 12, 22), 20);
-    p.end();
-    return QIcon(pixmap);
+    common::art::Canvas canvas(QSize(64, 64), common::art::Button_Design);
+    card(canvas.painter(), QRectF(4, 6, 12, 22), -20);
+    card(canvas.painter(), QRectF(10, 4, 12, 22), 0);
+    card(canvas.painter(), QRectF(16, 6, 12, 22), 20);
+    return QIcon(canvas.take());
 }
 
 } // namespace chartsmith::art

@@ -1,5 +1,7 @@
 #include "designer/main_window_art.h"
 
+#include "common/icon_art.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,8 +13,7 @@ namespace designer::art {
 
 namespace {
 
-// Every picture is drawn on a 32 x 32 design grid and scaled to the size asked for.
-constexpr double Design = 32.0;
+using common::art::round_pen;
 
 const QColor Ink(40, 40, 48);
 const QColor Blue(40, 90, 190);
@@ -21,13 +22,6 @@ const QColor Green(40, 150, 70);
 const QColor Gold(230, 170, 40);
 const QColor Paper(250, 250, 245);
 const QColor Shade(200, 205, 215);
-
-QPen pen(const QColor& colour, double width = 1.6) {
-    QPen p(colour, width);
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::RoundJoin);
-    return p;
-}
 
 void arrow_head(QPainter& p, QPointF tip, double angle_degrees, const QColor& colour) {
     const double a = angle_degrees * M_PI / 180.0;
@@ -41,7 +35,7 @@ void arrow_head(QPainter& p, QPointF tip, double angle_degrees, const QColor& co
 }
 
 void floppy(QPainter& p) {
-    p.setPen(pen(Ink, 1.2));
+    p.setPen(round_pen(Ink, 1.2));
     p.setBrush(Blue);
     p.drawRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
     p.setBrush(Paper);
@@ -52,7 +46,7 @@ void floppy(QPainter& p) {
 }
 
 void folder(QPainter& p) {
-    p.setPen(pen(Ink, 1.2));
+    p.setPen(round_pen(Ink, 1.2));
     p.setBrush(Gold.darker(115));
     QPolygonF back;
     back << QPointF(4, 9) << QPointF(12, 9) << QPointF(14, 11) << QPointF(27, 11) << QPointF(27, 25)
@@ -65,7 +59,7 @@ void folder(QPainter& p) {
 }
 
 void dashed_box(QPainter& p, QRectF r) {
-    QPen d = pen(Ink, 1.2);
+    QPen d = round_pen(Ink, 1.2);
     d.setStyle(Qt::DashLine);
     p.setPen(d);
     p.setBrush(Qt::NoBrush);
@@ -73,17 +67,14 @@ void dashed_box(QPainter& p, QRectF r) {
 }
 
 void magnifier(QPainter& p, bool plus) {
-    p.setPen(pen(Ink, 2.4));
-    p.setBrush(QColor(220, 235, 250));
-    p.drawEllipse(QPointF(13, 13), 8, 8);
-    p.drawLine(QPointF(19, 19), QPointF(27, 27));
-    p.setPen(pen(Blue, 2.2));
-    p.drawLine(QPointF(9, 13), QPointF(17, 13));
-    if (plus) p.drawLine(QPointF(13, 9), QPointF(13, 17));
+    common::art::magnifier(p,
+                           {round_pen(Ink, 2.4), QColor(220, 235, 250), 8, round_pen(Ink, 2.4),
+                            QPointF(19, 19), QPointF(27, 27), round_pen(Blue, 2.2)},
+                           plus);
 }
 
 void curved_arrow(QPainter& p, bool clockwise) {
-    p.setPen(pen(Blue, 2.4));
+    p.setPen(round_pen(Blue, 2.4));
     p.setBrush(Qt::NoBrush);
     const QRectF circle(7, 7, 18, 18);
     if (clockwise) {
@@ -96,7 +87,7 @@ void curved_arrow(QPainter& p, bool clockwise) {
 }
 
 void crosshair(QPainter& p, double scale) {
-    p.setPen(pen(Red, 1.6 * scale));
+    p.setPen(round_pen(Red, 1.6 * scale));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(16, 16), 9 * scale, 9 * scale);
     p.drawLine(QPointF(16, 16 - 13 * scale), QPointF(16, 16 + 13 * scale));
@@ -106,27 +97,22 @@ void crosshair(QPainter& p, double scale) {
 void swatches(QPainter& p, double y) {
     const QColor colours[] = {Red, Gold, Green, Blue};
     for (int i = 0; i < 4; ++i) {
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(colours[i]);
         p.drawRect(QRectF(4 + i * 6.2, y, 5.2, 10));
     }
 }
 
 void small_grid(QPainter& p, QRectF r, int cells) {
-    p.setPen(pen(Shade.darker(130), 0.8));
-    for (int i = 0; i <= cells; ++i) {
-        const double x = r.left() + r.width() * i / cells;
-        const double y = r.top() + r.height() * i / cells;
-        p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-    }
+    p.setPen(round_pen(Shade.darker(130), 0.8));
+    common::art::grid_lines(p, r, cells);
 }
 
 void pencil(QPainter& p) {
     p.save();
     p.translate(16, 16);
     p.rotate(45);
-    p.setPen(pen(Ink, 1.2));
+    p.setPen(round_pen(Ink, 1.2));
     p.setBrush(Gold);
     p.drawRect(QRectF(-3, -13, 6, 18));
     p.setBrush(QColor(240, 210, 170));
@@ -139,7 +125,7 @@ void pencil(QPainter& p) {
 }
 
 void bucket(QPainter& p) {
-    p.setPen(pen(Ink, 1.4));
+    p.setPen(round_pen(Ink, 1.4));
     p.setBrush(Shade);
     QPolygonF body;
     body << QPointF(7, 12) << QPointF(19, 6) << QPointF(26, 18) << QPointF(14, 24);
@@ -154,7 +140,7 @@ void bucket(QPainter& p) {
 }
 
 void stamp(QPainter& p) {
-    p.setPen(pen(Ink, 1.2));
+    p.setPen(round_pen(Ink, 1.2));
     p.setBrush(QColor(150, 100, 60));
     p.drawRoundedRect(QRectF(12, 4, 8, 10), 3, 3);
     p.drawRect(QRectF(8, 14, 16, 5));
@@ -184,7 +170,7 @@ void draw(QPainter& p, Picture which) {
         magnifier(p, true);
         break;
     case Picture::Undo:
-        p.setPen(pen(Blue, 2.6));
+        p.setPen(round_pen(Blue, 2.6));
         p.drawArc(QRectF(9, 9, 17, 15), 90 * 16, -200 * 16);
         p.drawLine(QPointF(17.5, 9), QPointF(10, 9));
         arrow_head(p, QPointF(6, 9), 180, Blue);
@@ -202,7 +188,7 @@ void draw(QPainter& p, Picture which) {
         swatches(p, 11);
         break;
     case Picture::Panel_Design:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Paper);
         p.drawRect(QRectF(7, 4, 18, 24));
         small_grid(p, QRectF(10, 8, 12, 12), 3);
@@ -219,7 +205,7 @@ void draw(QPainter& p, Picture which) {
         dashed_box(p, QRectF(1.5, 1.5, 29, 29));
         break;
     case Picture::Mirror_Left_Right:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.drawLine(QPointF(16, 4), QPointF(16, 28));
         p.setPen(Qt::NoPen);
         p.setBrush(Blue);
@@ -228,7 +214,7 @@ void draw(QPainter& p, Picture which) {
         p.drawPolygon(QPolygonF() << QPointF(19, 8) << QPointF(19, 24) << QPointF(28, 24));
         break;
     case Picture::Mirror_Top_Bottom:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.drawLine(QPointF(4, 16), QPointF(28, 16));
         p.setPen(Qt::NoPen);
         p.setBrush(Blue);
@@ -243,18 +229,18 @@ void draw(QPainter& p, Picture which) {
         curved_arrow(p, true);
         break;
     case Picture::Copy:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Paper);
         p.drawRect(QRectF(5, 5, 14, 16));
         p.setBrush(QColor(220, 235, 250));
         p.drawRect(QRectF(13, 11, 14, 16));
         break;
     case Picture::Cut:
-        p.setPen(pen(Ink, 2));
+        p.setPen(round_pen(Ink, 2));
         p.drawLine(QPointF(10, 4), QPointF(20, 20));
         p.drawLine(QPointF(22, 4), QPointF(12, 20));
         p.setBrush(Qt::NoBrush);
-        p.setPen(pen(Red, 2));
+        p.setPen(round_pen(Red, 2));
         p.drawEllipse(QPointF(10, 24), 4, 4);
         p.drawEllipse(QPointF(22, 24), 4, 4);
         break;
@@ -273,18 +259,17 @@ void draw(QPainter& p, Picture which) {
         break;
     }
     case Picture::Colour_Cards:
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(Paper);
         p.drawRect(QRectF(5, 3, 22, 26));
         swatches(p, 7);
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         for (double y : {21.0, 24.5}) p.drawLine(QPointF(8, y), QPointF(24, y));
         break;
     case Picture::Unused_Colours:
         swatches(p, 11);
-        p.setPen(pen(Red, 2.6));
-        p.drawLine(QPointF(6, 6), QPointF(26, 26));
-        p.drawLine(QPointF(26, 6), QPointF(6, 26));
+        p.setPen(round_pen(Red, 2.6));
+        common::art::cross_sign(p, QPointF(16, 16), 10);
         break;
     case Picture::Stray_Stitches:
         small_grid(p, QRectF(4, 4, 24, 24), 3);
@@ -293,14 +278,14 @@ void draw(QPainter& p, Picture which) {
         p.fillRect(QRectF(5, 21, 6, 6), Blue);
         p.fillRect(QRectF(21, 21, 6, 6), Blue);
         p.fillRect(QRectF(13, 13, 6, 6), Red);
-        p.setPen(pen(Ink, 2));
+        p.setPen(round_pen(Ink, 2));
         p.drawLine(QPointF(12, 20), QPointF(20, 12));
         break;
     case Picture::Pipette:
         p.save();
         p.translate(16, 16);
         p.rotate(45);
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Shade);
         p.drawRect(QRectF(-2, -6, 4, 16));
         p.setBrush(Ink);
@@ -312,27 +297,26 @@ void draw(QPainter& p, Picture which) {
         break;
     case Picture::Grid_Lines:
         small_grid(p, QRectF(4, 4, 24, 24), 6);
-        p.setPen(pen(Ink, 1.8));
+        p.setPen(round_pen(Ink, 1.8));
         p.drawRect(QRectF(4, 4, 24, 24));
         p.drawLine(QPointF(16, 4), QPointF(16, 28));
         p.drawLine(QPointF(4, 16), QPointF(28, 16));
         break;
     case Picture::New_Design:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Paper);
         p.drawRect(QRectF(6, 4, 18, 24));
-        p.setPen(pen(Green, 2.4));
-        p.drawLine(QPointF(22, 20), QPointF(22, 30));
-        p.drawLine(QPointF(17, 25), QPointF(27, 25));
+        p.setPen(round_pen(Green, 2.4));
+        common::art::plus_sign(p, QPointF(22, 25), 5);
         break;
     case Picture::Frame:
-        p.setPen(pen(QColor(150, 100, 60), 4));
+        p.setPen(round_pen(QColor(150, 100, 60), 4));
         p.drawRect(QRectF(6, 6, 20, 20));
-        p.setPen(pen(Gold, 1.2));
+        p.setPen(round_pen(Gold, 1.2));
         p.drawRect(QRectF(10, 10, 12, 12));
         break;
     case Picture::Print:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Paper);
         p.drawRect(QRectF(9, 3, 14, 10));
         p.setBrush(Shade);
@@ -342,7 +326,7 @@ void draw(QPainter& p, Picture which) {
         p.fillRect(QRectF(23, 15, 3, 2), Green);
         break;
     case Picture::Import:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(QColor(190, 220, 250));
         p.drawRect(QRectF(4, 6, 24, 20));
         p.setPen(Qt::NoPen);
@@ -352,7 +336,7 @@ void draw(QPainter& p, Picture which) {
         p.drawEllipse(QPointF(22, 11), 3, 3);
         break;
     case Picture::Preview:
-        p.setPen(pen(Ink, 1.4));
+        p.setPen(round_pen(Ink, 1.4));
         p.setBrush(Paper);
         p.drawEllipse(QRectF(4, 9, 24, 14));
         p.setBrush(Blue);
@@ -366,14 +350,15 @@ void draw(QPainter& p, Picture which) {
         f.setBold(true);
         p.setFont(f);
         p.setPen(Blue);
-        p.drawText(QRectF(0, 0, Design, Design), Qt::AlignCenter, QStringLiteral("A"));
+        p.drawText(QRectF(0, 0, common::art::Button_Design, common::art::Button_Design),
+                   Qt::AlignCenter, QStringLiteral("A"));
         break;
     }
     case Picture::Fill_Five:
         p.setPen(Qt::NoPen);
         p.setBrush(Blue.lighter(150));
         p.drawRect(QRectF(8, 8, 16, 16));
-        p.setPen(pen(Red, 2.2));
+        p.setPen(round_pen(Red, 2.2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(8, 8, 16, 16));
         break;
@@ -381,22 +366,22 @@ void draw(QPainter& p, Picture which) {
         bucket(p);
         break;
     case Picture::Ellipse:
-        p.setPen(pen(Ink, 2));
+        p.setPen(round_pen(Ink, 2));
         p.drawEllipse(QRectF(4, 8, 24, 16));
         break;
     case Picture::Rectangle:
-        p.setPen(pen(Ink, 2));
+        p.setPen(round_pen(Ink, 2));
         p.drawRect(QRectF(5, 8, 22, 16));
         break;
     case Picture::Line:
-        p.setPen(pen(Ink, 2.4));
+        p.setPen(round_pen(Ink, 2.4));
         p.drawLine(QPointF(5, 26), QPointF(27, 6));
         break;
     case Picture::Pen:
         pencil(p);
         break;
     case Picture::Filled_Shapes:
-        p.setPen(pen(Ink, 1.4));
+        p.setPen(round_pen(Ink, 1.4));
         p.setBrush(Blue);
         p.drawRect(QRectF(4, 6, 14, 12));
         p.setBrush(Red);
@@ -406,7 +391,7 @@ void draw(QPainter& p, Picture which) {
         p.save();
         p.translate(16, 16);
         p.rotate(-35);
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(QColor(240, 150, 170));
         p.drawRoundedRect(QRectF(-11, -6, 13, 12), 2, 2);
         p.setBrush(Paper);
@@ -416,83 +401,19 @@ void draw(QPainter& p, Picture which) {
     }
 }
 
-QPixmap blank(QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 } // namespace
 
 QPixmap picture(Picture which, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / Design, size.height() / Design);
-    draw(p, which);
-    return pixmap;
+    return common::art::button_picture(size, [which](QPainter& p) { draw(p, which); });
 }
 
 QPixmap stitch_kind(int kind, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / Design, size.height() / Design);
-    const QRectF cell(6, 6, 20, 20);
-    p.setPen(pen(Shade.darker(140), 1));
-    p.setBrush(Paper);
-    p.drawRect(cell);
-    const QPointF tl = cell.topLeft(), tr = cell.topRight(), bl = cell.bottomLeft(),
-                  br = cell.bottomRight();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Blue);
-    switch (kind) {
-    case 1:
-        p.drawRect(cell.adjusted(2, 2, -2, -2));
-        break;
-    case 2:
-        p.drawPolygon(QPolygonF() << tl << tr << br);
-        break;
-    case 3:
-        p.drawPolygon(QPolygonF() << tl << tr << bl);
-        break;
-    case 4:
-        p.drawPolygon(QPolygonF() << tr << br << bl);
-        break;
-    case 5:
-        p.drawPolygon(QPolygonF() << tl << br << bl);
-        break;
-    default:
-        break;
-    }
-    p.setPen(pen(Red, 2.6));
-    switch (kind) {
-    case 6:
-        p.drawLine(tl, bl);
-        break;
-    case 7:
-        p.drawLine(tl, tr);
-        break;
-    case 8:
-        p.drawLine(tl, br);
-        break;
-    case 9:
-        p.drawLine(tr, bl);
-        break;
-    default:
-        break;
-    }
-    return pixmap;
+    return common::art::stitch_kind_picture(kind, size, {Shade.darker(140), Paper, Blue, Red});
 }
 
 QPixmap panel_background(QSize size) {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
-    QLinearGradient g(0, 0, size.width(), 0);
-    g.setColorAt(0, QColor(226, 230, 238));
-    g.setColorAt(1, QColor(204, 210, 224));
-    p.fillRect(pixmap.rect(), g);
-    return pixmap;
+    return common::art::graded_ground(size, common::art::Grade::Across, QColor(226, 230, 238),
+                                      QColor(204, 210, 224));
 }
 
 } // namespace designer::art

@@ -1,5 +1,6 @@
 #include "frames/frame_art.h"
 
+#include "common/icon_art.h"
 #include "common/tool_splash.h"
 
 #include <QLinearGradient>
@@ -11,8 +12,7 @@ namespace frames::art {
 
 namespace {
 
-// Pictures are drawn on a 32 x 32 design and scaled to the size asked for.
-constexpr double Design = 32;
+using common::art::round_pen;
 
 const QColor Ink(40, 48, 72);
 const QColor Blue(40, 90, 180);
@@ -21,21 +21,8 @@ const QColor Green(38, 116, 72);
 const QColor Gold(214, 160, 40);
 const QColor Paper(252, 249, 240);
 
-QPixmap blank(QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-QPen pen(const QColor& colour, double width) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 void cross(QPainter& p, double x, double y, double cell, const QColor& colour) {
-    p.setPen(pen(colour, cell / 3.2));
-    const double m = cell * 0.2;
-    p.drawLine(QPointF(x + m, y + m), QPointF(x + cell - m, y + cell - m));
-    p.drawLine(QPointF(x + cell - m, y + m), QPointF(x + m, y + cell - m));
+    common::art::stitch_cross(p, QRectF(x, y, cell, cell), colour, cell / 3.2);
 }
 
 // A small frame of crosses: `pattern` rows of '#' (a cross) and '.' (cloth).
@@ -47,7 +34,7 @@ void crosses(QPainter& p, const char* const* pattern, int rows, double x, double
 }
 
 void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
-    p.setPen(pen(colour, 2.4));
+    p.setPen(round_pen(colour, 2.4));
     p.drawLine(from, to);
     const QPointF d = (to - from) / std::hypot((to - from).x(), (to - from).y());
     const QPointF n(-d.y(), d.x());
@@ -57,20 +44,16 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
 }
 
 void magnifier(QPainter& p, bool plus) {
-    p.setPen(pen(Ink, 2.2));
-    p.setBrush(QColor(220, 236, 250));
-    p.drawEllipse(QPointF(13, 13), 8, 8);
-    p.setPen(pen(Ink, 3.5));
-    p.drawLine(QPointF(19, 19), QPointF(27, 27));
-    p.setPen(pen(Blue, 2.2));
-    p.drawLine(QPointF(9, 13), QPointF(17, 13));
-    if (plus) p.drawLine(QPointF(13, 9), QPointF(13, 17));
+    common::art::magnifier(p,
+                           {round_pen(Ink, 2.2), QColor(220, 236, 250), 8, round_pen(Ink, 3.5),
+                            QPointF(19, 19), QPointF(27, 27), round_pen(Blue, 2.2)},
+                           plus);
 }
 
 // The frame's pieces as the part buttons show them: the whole frame outline with one piece
 // filled.
 void frame_piece(QPainter& p, int part) {
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     p.setBrush(Paper);
     p.drawRect(QRectF(3, 3, 26, 26));
     p.setBrush(QColor(230, 222, 204));
@@ -91,7 +74,7 @@ void frame_piece(QPainter& p, int part) {
 }
 
 void palette_card(QPainter& p) {
-    p.setPen(pen(Ink, 1));
+    p.setPen(round_pen(Ink, 1));
     const QColor swatches[6] = {Red, Green, Blue, Gold, QColor(140, 60, 150), QColor(60, 160, 170)};
     for (int i = 0; i < 6; ++i) {
         p.setBrush(swatches[i]);
@@ -102,7 +85,7 @@ void palette_card(QPainter& p) {
 void draw(QPainter& p, Picture which) {
     switch (which) {
     case Picture::Save:
-        p.setPen(pen(Ink, 1.4));
+        p.setPen(round_pen(Ink, 1.4));
         p.setBrush(Blue);
         p.drawRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
         p.setBrush(Paper);
@@ -111,7 +94,7 @@ void draw(QPainter& p, Picture which) {
         p.drawRect(QRectF(10, 18, 12, 9));
         break;
     case Picture::Open:
-        p.setPen(pen(Ink, 1.4));
+        p.setPen(round_pen(Ink, 1.4));
         p.setBrush(Gold.lighter(120));
         p.drawPolygon(QPolygonF() << QPointF(3, 9) << QPointF(12, 9) << QPointF(14, 12)
                                   << QPointF(28, 12) << QPointF(28, 26) << QPointF(3, 26));
@@ -126,7 +109,7 @@ void draw(QPainter& p, Picture which) {
         magnifier(p, true);
         break;
     case Picture::Undo: {
-        p.setPen(pen(Blue, 3));
+        p.setPen(round_pen(Blue, 3));
         p.setBrush(Qt::NoBrush);
         QPainterPath path(QPointF(10, 12));
         path.cubicTo(QPointF(20, 6), QPointF(30, 14), QPointF(24, 24));
@@ -143,7 +126,7 @@ void draw(QPainter& p, Picture which) {
         static const char* const ring[] = {"#######", "#.....#", "#.....#", "#.....#",
                                            "#.....#", "#.....#", "#######"};
         crosses(p, ring, 7, 2.5, 2.5, 27.0 / 7, Red);
-        p.setPen(pen(Ink, 1.6));
+        p.setPen(round_pen(Ink, 1.6));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(16, 16), 5, 3.5);
         p.setBrush(Ink);
@@ -151,7 +134,7 @@ void draw(QPainter& p, Picture which) {
         break;
     }
     case Picture::Measures:
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(Gold.lighter(130));
         p.drawRect(QRectF(3, 11, 26, 10));
         for (int x = 6; x <= 26; x += 4) p.drawLine(QPointF(x, 11), QPointF(x, x % 8 ? 15 : 17));
@@ -159,7 +142,7 @@ void draw(QPainter& p, Picture which) {
         arrow(p, QPointF(16, 6), QPointF(4, 6), Blue);
         break;
     case Picture::Paint:
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Gold);
         p.drawPolygon(QPolygonF() << QPointF(22, 4) << QPointF(28, 10) << QPointF(12, 26)
                                   << QPointF(6, 20));
@@ -168,7 +151,7 @@ void draw(QPainter& p, Picture which) {
         break;
     case Picture::Mark:
         cross(p, 4, 12, 14, Green);
-        p.setPen(pen(Ink, 1.5));
+        p.setPen(round_pen(Ink, 1.5));
         p.setBrush(QColor(255, 240, 120));
         p.drawPolygon(QPolygonF() << QPointF(21, 3) << QPointF(29, 11) << QPointF(22, 18)
                                   << QPointF(14, 10));
@@ -183,7 +166,7 @@ void draw(QPainter& p, Picture which) {
         frame_piece(p, 2);
         break;
     case Picture::Symmetric:
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(Paper);
         p.drawRect(QRectF(4, 4, 24, 24));
         p.setPen(QPen(Blue, 1.4, Qt::DashLine));
@@ -196,23 +179,22 @@ void draw(QPainter& p, Picture which) {
         arrow(p, QPointF(22, 13), QPointF(13, 22), Green);
         break;
     case Picture::Centre:
-        p.setPen(pen(Ink, 2));
+        p.setPen(round_pen(Ink, 2));
         p.drawLine(QPointF(16, 4), QPointF(16, 28));
         p.drawLine(QPointF(4, 16), QPointF(28, 16));
         p.setBrush(Red);
         p.drawEllipse(QPointF(16, 16), 5, 5);
         break;
     case Picture::Accept:
-        p.setPen(pen(Green, 4));
-        p.drawPolyline(QPolygonF() << QPointF(6, 17) << QPointF(13, 24) << QPointF(26, 8));
+        p.setPen(round_pen(Green, 4));
+        common::art::tick(p, QPointF(6, 17), QPointF(13, 24), QPointF(26, 8));
         break;
     case Picture::Cancel:
-        p.setPen(pen(Red, 4));
-        p.drawLine(QPointF(8, 8), QPointF(24, 24));
-        p.drawLine(QPointF(24, 8), QPointF(8, 24));
+        p.setPen(round_pen(Red, 4));
+        common::art::cross_sign(p, QPointF(16, 16), 8);
         break;
     case Picture::Reset_Measures:
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(Paper);
         p.drawRect(QRectF(5, 5, 22, 22));
         p.setBrush(Red);
@@ -228,20 +210,18 @@ void draw(QPainter& p, Picture which) {
         break;
     case Picture::Palette_Merge:
         palette_card(p);
-        p.setPen(pen(Green, 3));
-        p.drawLine(QPointF(24, 20), QPointF(24, 30));
-        p.drawLine(QPointF(19, 25), QPointF(29, 25));
+        p.setPen(round_pen(Green, 3));
+        common::art::plus_sign(p, QPointF(24, 25), 5);
         break;
     case Picture::Colour_Remove:
         palette_card(p);
-        p.setPen(pen(Red, 3));
-        p.drawLine(QPointF(19, 25), QPointF(29, 25));
+        p.setPen(round_pen(Red, 3));
+        common::art::minus_sign(p, QPointF(24, 25), 5);
         break;
     case Picture::Palette_Clear:
         palette_card(p);
-        p.setPen(pen(Red, 2.6));
-        p.drawLine(QPointF(18, 20), QPointF(28, 30));
-        p.drawLine(QPointF(28, 20), QPointF(18, 30));
+        p.setPen(round_pen(Red, 2.6));
+        common::art::cross_sign(p, QPointF(23, 25), 5);
         break;
     }
 }
@@ -290,81 +270,26 @@ void sketch_cloth(QPainter& p, const QRect& area) {
 } // namespace
 
 QPixmap picture(Picture which, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / Design, size.height() / Design);
-    draw(p, which);
-    return pixmap;
+    return common::art::button_picture(size, [which](QPainter& p) { draw(p, which); });
 }
 
 QPixmap stitch_kind(int kind, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / Design, size.height() / Design);
-    const QRectF cell(6, 6, 20, 20);
-    p.setPen(pen(Ink.lighter(160), 1));
-    p.setBrush(Paper);
-    p.drawRect(cell);
-    const QPointF tl = cell.topLeft(), tr = cell.topRight(), bl = cell.bottomLeft(),
-                  br = cell.bottomRight();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Blue);
-    switch (kind) {
-    case 1:
-        p.drawRect(cell.adjusted(2, 2, -2, -2));
-        break;
-    case 2:
-        p.drawPolygon(QPolygonF() << tl << tr << br);
-        break;
-    case 3:
-        p.drawPolygon(QPolygonF() << tl << tr << bl);
-        break;
-    case 4:
-        p.drawPolygon(QPolygonF() << tr << br << bl);
-        break;
-    case 5:
-        p.drawPolygon(QPolygonF() << tl << br << bl);
-        break;
-    default:
-        break;
-    }
-    p.setPen(pen(Red, 2.6));
-    switch (kind) {
-    case 6:
-        p.drawLine(tl, bl);
-        break;
-    case 7:
-        p.drawLine(tl, tr);
-        break;
-    case 8:
-        p.drawLine(tl, br);
-        break;
-    case 9:
-        p.drawLine(tr, bl);
-        break;
-    default:
-        break;
-    }
-    return pixmap;
+    return common::art::stitch_kind_picture(kind, size, {Ink.lighter(160), Paper, Blue, Red});
 }
 
 QCursor busy_pointer() {
     // An hourglass of thread: two triangles of crosses' colour with a needle's eye between.
-    QPixmap pixmap = blank(QSize(32, 32));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(pen(Ink, 1.5));
+    common::art::Canvas canvas(QSize(32, 32));
+    QPainter& p = canvas.painter();
+    p.setPen(round_pen(Ink, 1.5));
     p.setBrush(Gold);
     p.drawPolygon(QPolygonF() << QPointF(8, 4) << QPointF(24, 4) << QPointF(16, 16));
     p.setBrush(Red);
     p.drawPolygon(QPolygonF() << QPointF(16, 16) << QPointF(24, 28) << QPointF(8, 28));
-    p.setPen(pen(Ink, 2.2));
+    p.setPen(round_pen(Ink, 2.2));
     p.drawLine(QPointF(6, 4), QPointF(26, 4));
     p.drawLine(QPointF(6, 28), QPointF(26, 28));
-    p.end();
-    return QCursor(pixmap, 16, 16);
+    return QCursor(canvas.take(), 16, 16);
 }
 
 QPixmap grey_paper(QSize size) {

@@ -1,5 +1,7 @@
 #include "importing/step1_art.h"
 
+#include "common/icon_art.h"
+
 #include "importing/vignette_masks.h"
 
 #include <QLinearGradient>
@@ -13,6 +15,8 @@ namespace zaduduzi::art {
 
 namespace {
 
+using common::art::round_pen;
+
 const QColor Ink(40, 40, 52);
 const QColor Red(200, 48, 52);
 const QColor Green(36, 150, 72);
@@ -21,33 +25,9 @@ const QColor Gold(226, 172, 44);
 const QColor Sky(150, 200, 240);
 const QColor Paper(252, 250, 244);
 
-// Every picture is drawn on a 32 x 32 canvas and scaled to the size asked for.
-class Canvas {
-public:
-    explicit Canvas(QSize size) : pixmap_(size) {
-        pixmap_.fill(Qt::transparent);
-        painter_.begin(&pixmap_);
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.scale(size.width() / 32.0, size.height() / 32.0);
-    }
-    QPainter& p() { return painter_; }
-    QPixmap take() {
-        painter_.end();
-        return pixmap_;
-    }
-
-private:
-    QPixmap pixmap_;
-    QPainter painter_;
-};
-
-QPen pen(const QColor& colour, double width = 1.5) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 // A small framed landscape: sky, a sun and two hills.
 void landscape(QPainter& p, const QRectF& r) {
-    p.setPen(pen(Ink, 1.2));
+    p.setPen(round_pen(Ink, 1.2));
     p.setBrush(Sky);
     p.drawRect(r);
     p.setPen(Qt::NoPen);
@@ -66,12 +46,12 @@ void landscape(QPainter& p, const QRectF& r) {
     hills.closeSubpath();
     p.drawPath(hills);
     p.setBrush(Qt::NoBrush);
-    p.setPen(pen(Ink, 1.2));
+    p.setPen(round_pen(Ink, 1.2));
     p.drawRect(r);
 }
 
 void turning_arrow(QPainter& p, const QPointF& centre, double radius, const QColor& colour) {
-    p.setPen(pen(colour, 2.6));
+    p.setPen(round_pen(colour, 2.6));
     p.setBrush(Qt::NoBrush);
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     p.drawArc(box, 100 * 16, 280 * 16);
@@ -85,25 +65,24 @@ void turning_arrow(QPainter& p, const QPointF& centre, double radius, const QCol
 }
 
 void cross_stitch(QPainter& p, const QPointF& at, double half, const QColor& colour) {
-    p.setPen(pen(colour, 2.2));
-    p.drawLine(at + QPointF(-half, -half), at + QPointF(half, half));
-    p.drawLine(at + QPointF(half, -half), at + QPointF(-half, half));
+    p.setPen(round_pen(colour, 2.2));
+    common::art::cross_sign(p, at, half);
 }
 
 void draw(QPainter& p, Picture which) {
     switch (which) {
     case Picture::Open_Picture: {
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Gold);
         p.drawRoundedRect(QRectF(2, 12, 22, 17), 2, 2);
         landscape(p, QRectF(10, 3, 20, 16));
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Gold.lighter(120));
         p.drawPolygon(QPolygonF({{2, 29}, {7, 17}, {29, 17}, {24, 29}}));
         break;
     }
     case Picture::Paste: {
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(QColor(170, 120, 70));
         p.drawRoundedRect(QRectF(5, 4, 22, 26), 3, 3);
         p.setBrush(QColor(200, 200, 210));
@@ -113,14 +92,14 @@ void draw(QPainter& p, Picture which) {
     }
     case Picture::Keep_Ratio: {
         p.setBrush(Qt::NoBrush);
-        p.setPen(pen(Ink, 3));
+        p.setPen(round_pen(Ink, 3));
         p.drawRoundedRect(QRectF(3, 11, 15, 10), 5, 5);
-        p.setPen(pen(Blue, 3));
+        p.setPen(round_pen(Blue, 3));
         p.drawRoundedRect(QRectF(14, 11, 15, 10), 5, 5);
         break;
     }
     case Picture::Histogram: {
-        p.setPen(pen(Ink, 1.2));
+        p.setPen(round_pen(Ink, 1.2));
         p.setBrush(Paper);
         p.drawRect(QRectF(2, 3, 28, 26));
         const int heights[] = {4, 9, 16, 21, 13, 8, 12, 5};
@@ -132,9 +111,8 @@ void draw(QPainter& p, Picture which) {
         break;
     }
     case Picture::Accept: {
-        p.setPen(pen(Green.darker(110), 4.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({{4, 17}, {11, 24}, {22, 8}}));
+        p.setPen(round_pen(Green.darker(110), 4.5));
+        common::art::tick(p, QPointF(4, 17), QPointF(11, 24), QPointF(22, 8));
         p.setPen(Qt::NoPen);
         p.setBrush(Blue);
         p.drawPolygon(
@@ -145,11 +123,11 @@ void draw(QPainter& p, Picture which) {
         turning_arrow(p, QPointF(16, 17), 9, Blue);
         break;
     case Picture::Auto_Enhance: {
-        p.setPen(pen(Ink, 3.5));
+        p.setPen(round_pen(Ink, 3.5));
         p.drawLine(QPointF(5, 28), QPointF(20, 13));
-        p.setPen(pen(Paper, 1.5));
+        p.setPen(round_pen(Paper, 1.5));
         p.drawLine(QPointF(18, 15), QPointF(20, 13));
-        p.setPen(pen(Gold, 1.8));
+        p.setPen(round_pen(Gold, 1.8));
         const QPointF spark(24, 8);
         for (int i = 0; i < 8; ++i) {
             const double a = i * std::numbers::pi / 4;
@@ -176,7 +154,7 @@ void draw(QPainter& p, Picture which) {
         glow.setColorAt(hard ? 0.8 : 0.3, Ink);
         glow.setColorAt(hard ? 0.81 : 1, Paper);
         glow.setColorAt(1, Paper);
-        p.setPen(pen(Ink, 1));
+        p.setPen(round_pen(Ink, 1));
         p.setBrush(Paper);
         p.drawRect(QRectF(2, 2, 28, 28));
         p.setPen(Qt::NoPen);
@@ -201,20 +179,6 @@ void draw(QPainter& p, Picture which) {
     }
 }
 
-QIcon with_disabled(const QPixmap& normal) {
-    QImage grey = normal.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < grey.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            const int v = 150 + qGray(line[x]) / 3;
-            line[x] = qRgba(v, v, v, qAlpha(line[x]) / 2);
-        }
-    }
-    QIcon icon(normal);
-    icon.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);
-    return icon;
-}
-
 // A small portrait: a face with hair on a blue ground.
 QImage portrait(QSize size) {
     QImage image(size, QImage::Format_ARGB32);
@@ -232,7 +196,7 @@ QImage portrait(QSize size) {
     p.setBrush(Ink);
     p.drawEllipse(QPointF(13.3, 15), 1, 1);
     p.drawEllipse(QPointF(18.7, 15), 1, 1);
-    p.setPen(pen(Red.darker(120), 1));
+    p.setPen(round_pen(Red.darker(120), 1));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(13, 17, 6, 4), 200 * 16, 140 * 16);
     return image;
@@ -241,13 +205,11 @@ QImage portrait(QSize size) {
 } // namespace
 
 QPixmap picture(Picture which, QSize size) {
-    Canvas canvas(size);
-    draw(canvas.p(), which);
-    return canvas.take();
+    return common::art::button_picture(size, [which](QPainter& p) { draw(p, which); });
 }
 
 QIcon button_icon(Picture which, QSize size) {
-    return with_disabled(picture(which, size));
+    return common::art::with_greyed_disabled(picture(which, size));
 }
 
 QIcon mask_icon(int mask, QSize size) {
@@ -263,17 +225,14 @@ QIcon mask_icon(int mask, QSize size) {
                 line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), 255 - m[x]);
         }
     }
-    return with_disabled(QPixmap::fromImage(image));
+    return common::art::with_greyed_disabled(QPixmap::fromImage(image));
 }
 
 QPixmap splash_background(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = common::art::graded_ground(size, common::art::Grade::Diagonal,
+                                                QColor(250, 248, 240), QColor(222, 232, 246));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, size.width(), size.height());
-    ground.setColorAt(0, QColor(250, 248, 240));
-    ground.setColorAt(1, QColor(222, 232, 246));
-    p.fillRect(pixmap.rect(), ground);
     // The weave of the fabric.
     p.setPen(QPen(QColor(226, 222, 208), 1));
     for (int x = 0; x < size.width(); x += 8) p.drawLine(x, 0, x, size.height());
@@ -282,7 +241,7 @@ QPixmap splash_background(QSize size) {
     const QRectF frame(size.width() * 0.08, size.height() * 0.25, size.width() * 0.3,
                        size.height() * 0.45);
     landscape(p, frame);
-    p.setPen(pen(Ink, 2));
+    p.setPen(round_pen(Ink, 2));
     const double mid = size.height() * 0.47;
     p.drawLine(QPointF(frame.right() + 12, mid), QPointF(size.width() * 0.56, mid));
     p.drawLine(QPointF(size.width() * 0.56 - 8, mid - 6), QPointF(size.width() * 0.56, mid));
@@ -302,25 +261,19 @@ QPixmap splash_background(QSize size) {
 }
 
 QCursor busy_pointer() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF arrow({{1, 1}, {1, 17}, {5, 13}, {8, 19}, {10, 18}, {7, 12}, {12, 12}});
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(Qt::black);
-    p.drawPolygon(arrow);
+    common::art::Canvas canvas(QSize(32, 32));
+    QPainter& p = canvas.painter();
+    common::art::arrow_pointer(p);
     // A needle with its thread.
-    p.setPen(pen(QColor(90, 90, 100), 2));
+    p.setPen(round_pen(QColor(90, 90, 100), 2));
     p.drawLine(QPointF(16, 30), QPointF(29, 17));
-    p.setPen(pen(Red, 1.4));
+    p.setPen(round_pen(Red, 1.4));
     p.setBrush(Qt::NoBrush);
     QPainterPath thread;
     thread.moveTo(28, 18);
     thread.cubicTo(22, 10, 30, 8, 24, 26);
     p.drawPath(thread);
-    p.end();
-    return QCursor(pixmap, 1, 1);
+    return QCursor(canvas.take(), 1, 1);
 }
 
 QIcon program_icon() {

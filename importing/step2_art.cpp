@@ -1,5 +1,7 @@
 #include "importing/step2_art.h"
 
+#include "common/icon_art.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -25,25 +27,17 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double w
     const QPointF n(-u.y(), u.x());
     const QPointF base = to - u * 5.5;
     p.drawLine(from, base);
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(base + n * 3.8);
-    head.lineTo(base - n * 3.8);
-    head.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPath(head);
+    p.drawPath(common::art::polygon_path({to, base + n * 3.8, base - n * 3.8}));
 }
 
 void magnifier(QPainter& p, bool plus) {
-    p.setPen(QPen(Ink, 2.4));
-    p.setBrush(QColor(220, 235, 250));
-    p.drawEllipse(QPointF(13, 13), 8.5, 8.5);
-    p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(19.5, 19.5), QPointF(28, 28));
-    p.setPen(QPen(Blue, 2.4));
-    p.drawLine(QPointF(9, 13), QPointF(17, 13));
-    if (plus) p.drawLine(QPointF(13, 9), QPointF(13, 17));
+    common::art::magnifier(p,
+                           {QPen(Ink, 2.4), QColor(220, 235, 250), 8.5,
+                            QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap), QPointF(19.5, 19.5),
+                            QPointF(28, 28), QPen(Blue, 2.4)},
+                           plus);
 }
 
 // A small picture: a frame with a sky, a sun and a hill.
@@ -68,8 +62,7 @@ void portrait(QPainter& p, const QRectF& r) {
 // A cross stitch in one cell.
 void cross(QPainter& p, const QRectF& cell, const QColor& colour, double width = 2) {
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(cell.topLeft(), cell.bottomRight());
-    p.drawLine(cell.topRight(), cell.bottomLeft());
+    common::art::cross_sign(p, cell.center(), cell.width() / 2);
 }
 
 // A patch of selected pixels with a dashed outline.
@@ -191,8 +184,7 @@ void draw(QPainter& p, Button button) {
     case Button::Discard:
         selection_patch(p, QRectF(3, 3, 20, 20));
         p.setPen(QPen(Red, 3.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(16, 16), QPointF(29, 29));
-        p.drawLine(QPointF(29, 16), QPointF(16, 29));
+        common::art::cross_sign(p, QPointF(22.5, 22.5), 6.5);
         break;
     case Button::Convert_Area:
         selection_patch(p, QRectF(2, 3, 14, 14));
@@ -278,7 +270,7 @@ void draw(QPainter& p, Button button) {
     case Button::Remove_Colour:
         palette_strip(p, QRectF(3, 4, 26, 9));
         p.setPen(QPen(Red, 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(9, 22), QPointF(23, 22));
+        common::art::minus_sign(p, QPointF(16, 22), 7);
         break;
     case Button::Give_Back:
         palette_strip(p, QRectF(3, 4, 26, 9));
@@ -295,13 +287,8 @@ void draw(QPainter& p, Button button) {
         break;
     }
     case Button::Accept: {
-        QPainterPath tick;
-        tick.moveTo(5, 17);
-        tick.lineTo(13, 26);
-        tick.lineTo(28, 6);
-        p.setPen(QPen(Green, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(tick);
+        p.setPen(common::art::round_pen(Green, 4.5));
+        common::art::tick(p, QPointF(5, 17), QPointF(13, 26), QPointF(28, 6));
         break;
     }
     }
@@ -310,29 +297,22 @@ void draw(QPainter& p, Button button) {
 } // namespace
 
 QIcon button_icon(Button button, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    draw(p, button);
-    p.end();
-    return QIcon(pixmap);
+    return QIcon(
+        common::art::button_picture(QSize(size, size), [button](QPainter& p) { draw(p, button); }));
 }
 
 QPixmap card_picture(int width, int height) {
-    QPixmap pixmap(std::max(width, 1), std::max(height, 1));
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    const QSize size(std::max(width, 1), std::max(height, 1));
+    common::art::Canvas canvas(size);
+    QPainter& p = canvas.painter();
     const int n = 12;
-    const double w = static_cast<double>(pixmap.width()) / n;
+    const double w = static_cast<double>(size.width()) / n;
     for (int i = 0; i < n; ++i) {
         p.setPen(QPen(QColor(90, 90, 90), 1));
         p.setBrush(QColor::fromHsv(i * 360 / n, 170, 220));
-        p.drawRoundedRect(QRectF(i * w + 1, 1, w - 2, pixmap.height() - 2), 2, 2);
+        p.drawRoundedRect(QRectF(i * w + 1, 1, w - 2, size.height() - 2), 2, 2);
     }
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap stitches_picture(int width, int height) {

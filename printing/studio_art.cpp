@@ -1,5 +1,6 @@
 #include "printing/studio_art.h"
 
+#include "common/icon_art.h"
 #include "printing/page_art.h"
 
 #include <QLinearGradient>
@@ -16,32 +17,20 @@ const QColor Rose(190, 40, 70);
 const QColor Leaf(40, 130, 80);
 const QColor Sky(50, 100, 190);
 
-QPixmap blank(QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 void cross(QPainter& p, QRectF cell, const QColor& colour) {
-    p.setPen(QPen(colour, std::max(1.0, cell.width() / 4), Qt::SolidLine, Qt::RoundCap));
-    const double m = cell.width() * 0.2;
-    p.drawLine(cell.topLeft() + QPointF(m, m), cell.bottomRight() - QPointF(m, m));
-    p.drawLine(cell.topRight() + QPointF(-m, m), cell.bottomLeft() + QPointF(m, -m));
+    common::art::stitch_cross(p, cell, colour, std::max(1.0, cell.width() / 4));
 }
 
 // A sheet of paper with a folded corner, in the unit square scaled to the picture.
 void page(QPainter& p, QRectF r) {
-    QPainterPath sheet;
     const double fold = r.width() * 0.25;
-    sheet.moveTo(r.topLeft());
-    sheet.lineTo(r.right() - fold, r.top());
-    sheet.lineTo(r.right(), r.top() + fold);
-    sheet.lineTo(r.bottomRight());
-    sheet.lineTo(r.bottomLeft());
-    sheet.closeSubpath();
     p.setPen(QPen(Ink, 1.2));
     p.setBrush(Paper);
-    p.drawPath(sheet);
+    p.drawPath(common::art::polygon_path({r.topLeft(),
+                                          {r.right() - fold, r.top()},
+                                          {r.right(), r.top() + fold},
+                                          r.bottomRight(),
+                                          r.bottomLeft()}));
     p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
     p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
 }
@@ -49,15 +38,13 @@ void page(QPainter& p, QRectF r) {
 void folder(QPainter& p, QRectF r) {
     p.setPen(QPen(QColor(140, 100, 20), 1.2));
     p.setBrush(QColor(240, 200, 90));
-    QPainterPath back;
-    back.moveTo(r.left(), r.top() + r.height() * 0.15);
-    back.lineTo(r.left() + r.width() * 0.4, r.top() + r.height() * 0.15);
-    back.lineTo(r.left() + r.width() * 0.48, r.top() + r.height() * 0.28);
-    back.lineTo(r.right(), r.top() + r.height() * 0.28);
-    back.lineTo(r.bottomRight());
-    back.lineTo(r.bottomLeft());
-    back.closeSubpath();
-    p.drawPath(back);
+    p.drawPath(
+        common::art::polygon_path({{r.left(), r.top() + r.height() * 0.15},
+                                   {r.left() + r.width() * 0.4, r.top() + r.height() * 0.15},
+                                   {r.left() + r.width() * 0.48, r.top() + r.height() * 0.28},
+                                   {r.right(), r.top() + r.height() * 0.28},
+                                   r.bottomRight(),
+                                   r.bottomLeft()}));
     p.setBrush(QColor(250, 220, 120));
     p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.4, r.width(), r.height() * 0.6));
 }
@@ -80,30 +67,19 @@ void printer(QPainter& p, QRectF r) {
 }
 
 void tick(QPainter& p, QRectF r, const QColor& colour) {
-    QPainterPath path;
-    path.moveTo(r.left() + r.width() * 0.12, r.top() + r.height() * 0.55);
-    path.lineTo(r.left() + r.width() * 0.4, r.top() + r.height() * 0.82);
-    path.lineTo(r.left() + r.width() * 0.9, r.top() + r.height() * 0.2);
-    p.setPen(
-        QPen(colour, std::max(2.0, r.width() / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    p.setPen(common::art::round_pen(colour, std::max(2.0, r.width() / 7)));
+    common::art::tick(p, QPointF(r.left() + r.width() * 0.12, r.top() + r.height() * 0.55),
+                      QPointF(r.left() + r.width() * 0.4, r.top() + r.height() * 0.82),
+                      QPointF(r.left() + r.width() * 0.9, r.top() + r.height() * 0.2));
 }
 
 void grid_lines(QPainter& p, QRectF r, bool thick_step) {
     p.setPen(QPen(QColor(150, 150, 150), 1));
-    for (int i = 0; i <= 6; ++i) {
-        const double x = r.left() + r.width() * i / 6, y = r.top() + r.height() * i / 6;
-        p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-    }
+    common::art::grid_lines(p, r, 6);
     if (!thick_step) return;
+    // Every third line thick.
     p.setPen(QPen(Ink, 2.5));
-    for (int i : {0, 3, 6}) {
-        const double x = r.left() + r.width() * i / 6, y = r.top() + r.height() * i / 6;
-        p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-    }
+    common::art::grid_lines(p, r, 2);
 }
 
 void chart_page(QPainter& p, QRectF r, bool lit) {
@@ -158,13 +134,17 @@ void fabric(QPainter& p, QRectF r) {
           Rose);
 }
 
+// The part of a picture of `size` the option pictures draw in: all but a margin of 2 pixels.
+QRectF inside_margin(QSize size) {
+    return QRectF(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
+}
+
 } // namespace
 
 QPixmap face(Face which, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
+    common::art::Canvas canvas(size);
+    QPainter& p = canvas.painter();
+    const QRectF r = inside_margin(size);
     const QRectF tall(r.left() + r.width() * 0.14, r.top(), r.width() * 0.72, r.height());
     switch (which) {
     case Face::Open_Design:
@@ -276,14 +256,13 @@ QPixmap face(Face which, QSize size) {
         folder(p, r);
         break;
     }
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap square_style(int style, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
+    common::art::Canvas canvas(size);
+    QPainter& p = canvas.painter();
+    const QRectF r = inside_margin(size);
     const QColor colours[] = {Rose, Leaf, Sky, QColor(230, 160, 40)};
     for (int i = 0; i < 4; ++i) {
         const QRectF cell(r.left() + (i % 2) * r.width() / 2, r.top() + (i / 2) * r.height() / 2,
@@ -299,14 +278,13 @@ QPixmap square_style(int style, QSize size) {
     p.drawRect(r);
     p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
     p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap footer_type(int type, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
+    common::art::Canvas canvas(size);
+    QPainter& p = canvas.painter();
+    const QRectF r = inside_margin(size);
     const QRectF band(r.left(), r.center().y() - r.height() * 0.22, r.width(), r.height() * 0.44);
     if (type == 1) draw_picture(p, Picture::footer_ornament(1), band);
     if (type == 2) draw_picture(p, Picture::footer_ornament(0), band);
@@ -316,50 +294,38 @@ QPixmap footer_type(int type, QSize size) {
     p.setFont(font);
     p.setPen(Ink);
     p.drawText(band, Qt::AlignCenter, QStringLiteral("1 / 9"));
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap corner_option(int set, QSize size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
+    common::art::Canvas canvas(size);
+    QPainter& p = canvas.painter();
+    const QRectF r = inside_margin(size);
     p.fillRect(r, Qt::white);
     if (set == 0) {
         p.setPen(QPen(Ink, 1));
         p.drawRect(
             r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1));
-        return pixmap;
+        return canvas.take();
     }
     const double c = r.width() * 0.45;
     draw_picture(p, Picture::corner(1, set - 1), QRectF(r.left(), r.top(), c, c));
     draw_picture(p, Picture::corner(2, set - 1), QRectF(r.right() - c, r.top(), c, c));
     draw_picture(p, Picture::corner(3, set - 1), QRectF(r.right() - c, r.bottom() - c, c, c));
     draw_picture(p, Picture::corner(4, set - 1), QRectF(r.left(), r.bottom() - c, c, c));
-    return pixmap;
+    return canvas.take();
 }
 
 QPixmap panel_background(QSize size) {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, QColor(238, 240, 248));
-    shade.setColorAt(1, QColor(214, 220, 236));
-    p.fillRect(pixmap.rect(), shade);
-    p.setPen(QColor(226, 230, 242));
-    for (int y = 3; y < size.height(); y += 6)
-        for (int x = 3; x < size.width(); x += 6) p.drawPoint(x, y);
-    return pixmap;
+    return common::art::woven_ground(size, common::art::Grade::Down, QColor(238, 240, 248),
+                                     QColor(214, 220, 236), QColor(226, 230, 242), 6);
 }
 
 QPixmap splash_background(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = common::art::graded_ground(size, common::art::Grade::Diagonal,
+                                                QColor(250, 250, 255), QColor(222, 230, 246));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient paper(0, 0, size.width(), size.height());
-    paper.setColorAt(0, QColor(250, 250, 255));
-    paper.setColorAt(1, QColor(222, 230, 246));
-    p.fillRect(pixmap.rect(), paper);
     // A chart page seen at an angle: a grid with a few symbols, and a key beside it.
     p.save();
     p.translate(size.width() * 0.08, size.height() * 0.2);
@@ -392,9 +358,8 @@ QPixmap splash_background(QSize size) {
 }
 
 QCursor needle_pointer() {
-    QPixmap pixmap = blank(QSize(32, 32));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    common::art::Canvas canvas(QSize(32, 32));
+    QPainter& p = canvas.painter();
     p.setPen(QPen(QColor(60, 60, 70), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(1.5, 1.5), QPointF(24, 24));
     p.setPen(QPen(QColor(200, 200, 210), 1));
@@ -405,7 +370,7 @@ QCursor needle_pointer() {
     thread.moveTo(27, 27);
     thread.cubicTo(31, 20, 20, 31, 30, 31);
     p.drawPath(thread);
-    return QCursor(pixmap, 1, 1);
+    return QCursor(canvas.take(), 1, 1);
 }
 
 } // namespace printing::art

@@ -1,5 +1,7 @@
 #include "clothsmith_art.h"
 
+#include "common/icon_art.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,13 +17,11 @@ const QColor Ink(40, 60, 120);
 
 // A folded square of cloth with its weave, the common ground of the button pictures.
 void draw_cloth(QPainter& p, const QRectF& r, const QColor& colour = Cloth) {
-    QPainterPath piece;
-    piece.moveTo(r.left(), r.top());
-    piece.lineTo(r.right() - r.width() * 0.28, r.top());
-    piece.lineTo(r.right(), r.top() + r.height() * 0.28);
-    piece.lineTo(r.right(), r.bottom());
-    piece.lineTo(r.left(), r.bottom());
-    piece.closeSubpath();
+    const QPainterPath piece = common::art::polygon_path({{r.left(), r.top()},
+                                                          {r.right() - r.width() * 0.28, r.top()},
+                                                          {r.right(), r.top() + r.height() * 0.28},
+                                                          {r.right(), r.bottom()},
+                                                          {r.left(), r.bottom()}});
     p.fillPath(piece, colour);
     p.save();
     p.setClipPath(piece);
@@ -71,18 +71,11 @@ void draw_lock(QPainter& p, const QRectF& r, bool locked) {
     p.drawRect(QRectF(body.center().x() - k * 0.45, body.center().y(), k * 0.9, k * 2));
 }
 
-QPixmap blank(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 } // namespace
 
 QIcon button_icon(Button button) {
-    QPixmap pixmap = blank(Icon_Size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    common::art::Canvas canvas(QSize(Icon_Size, Icon_Size));
+    QPainter& p = canvas.painter();
     const QRectF cloth(3, 3, 22, 24);
     switch (button) {
     case Button::Open: {
@@ -104,16 +97,7 @@ QIcon button_icon(Button button) {
         // A downward arrow into a tray: keep the fabric.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 110, 200));
-        QPainterPath arrow;
-        arrow.moveTo(18, 12);
-        arrow.lineTo(24, 12);
-        arrow.lineTo(24, 20);
-        arrow.lineTo(29, 20);
-        arrow.lineTo(21, 28);
-        arrow.lineTo(13, 20);
-        arrow.lineTo(18, 20);
-        arrow.closeSubpath();
-        p.drawPath(arrow);
+        p.drawPath(common::art::block_arrow(21, 12, 20, 28, 3, 8));
         p.setPen(QPen(QColor(30, 110, 200), 2));
         p.drawLine(QPointF(12, 30), QPointF(30, 30));
         break;
@@ -121,73 +105,52 @@ QIcon button_icon(Button button) {
     case Button::Delete: {
         draw_cloth(p, cloth);
         p.setPen(QPen(QColor(200, 30, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(15, 16), QPointF(28, 29));
-        p.drawLine(QPointF(28, 16), QPointF(15, 29));
+        common::art::cross_sign(p, QPointF(21.5, 22.5), 6.5);
         break;
     }
     case Button::New: {
         draw_cloth(p, cloth, QColor(250, 246, 236));
         p.setPen(QPen(QColor(20, 140, 60), 3.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(22, 15), QPointF(22, 29));
-        p.drawLine(QPointF(15, 22), QPointF(29, 22));
+        common::art::plus_sign(p, QPointF(22, 22), 7);
         break;
     }
     case Button::Lock:
         draw_lock(p, QRectF(4, 2, 24, 28), true);
         break;
-    case Button::Accept: {
-        QPainterPath tick;
-        tick.moveTo(6, 17);
-        tick.lineTo(13, 25);
-        tick.lineTo(27, 8);
-        p.setPen(QPen(QColor(20, 140, 60), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(tick);
+    case Button::Accept:
+        p.setPen(common::art::round_pen(QColor(20, 140, 60), 4.5));
+        common::art::tick(p, QPointF(6, 17), QPointF(13, 25), QPointF(27, 8));
         break;
-    }
     case Button::Cancel:
         p.setPen(QPen(QColor(200, 30, 30), 4.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 8), QPointF(24, 24));
-        p.drawLine(QPointF(24, 8), QPointF(8, 24));
+        common::art::cross_sign(p, QPointF(16, 16), 8);
         break;
     }
-    p.end();
-    return QIcon(pixmap);
+    return QIcon(canvas.take());
 }
 
 QPixmap lock_picture(bool locked, int size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    draw_lock(p, QRectF(size * 0.1, size * 0.04, size * 0.8, size * 0.92), locked);
-    return pixmap;
+    common::art::Canvas canvas(QSize(size, size));
+    draw_lock(canvas.painter(), QRectF(size * 0.1, size * 0.04, size * 0.8, size * 0.92), locked);
+    return canvas.take();
 }
 
 QCursor locked_pointer() {
-    QPixmap pixmap = blank(32);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath arrow;
-    arrow.moveTo(1, 1);
-    arrow.lineTo(1, 18);
-    arrow.lineTo(5, 14);
-    arrow.lineTo(8, 21);
-    arrow.lineTo(11, 20);
-    arrow.lineTo(8, 13);
-    arrow.lineTo(13, 13);
-    arrow.closeSubpath();
+    common::art::Canvas canvas(QSize(32, 32));
+    QPainter& p = canvas.painter();
+    // A larger arrow than the usual one, so the lock beside it stays readable.
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(Qt::black);
-    p.drawPath(arrow);
+    p.drawPath(common::art::polygon_path(
+        {{1, 1}, {1, 18}, {5, 14}, {8, 21}, {11, 20}, {8, 13}, {13, 13}}));
     draw_lock(p, QRectF(15, 14, 14, 17), true);
-    p.end();
-    return QCursor(pixmap, 1, 1);
+    return QCursor(canvas.take(), 1, 1);
 }
 
 QPixmap cloth_picture(const QColor& colour, int size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw_cloth(p, QRectF(1, 1, size - 2, size - 2), colour);
-    return pixmap;
+    common::art::Canvas canvas(QSize(size, size));
+    draw_cloth(canvas.painter(), QRectF(1, 1, size - 2, size - 2), colour);
+    return canvas.take();
 }
 
 } // namespace clothsmith::art

@@ -1,5 +1,7 @@
 #include "huesmith_art.h"
 
+#include "common/icon_art.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -41,63 +43,40 @@ void corner_disc(QPainter& p) {
 } // namespace
 
 QIcon button_icon(Button button) {
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    common::art::Canvas canvas(QSize(Size, Size));
+    QPainter& p = canvas.painter();
     draw_palette(p, QRectF(1, 2, 24, 20));
     switch (button) {
     case Button::Save: {
         corner_disc(p);
-        QPainterPath arrow;
-        arrow.moveTo(21, 16);
-        arrow.lineTo(25, 16);
-        arrow.lineTo(25, 22);
-        arrow.lineTo(28, 22);
-        arrow.lineTo(23, 28);
-        arrow.lineTo(18, 22);
-        arrow.lineTo(21, 22);
-        arrow.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 110, 200));
-        p.drawPath(arrow);
+        p.drawPath(common::art::block_arrow(23, 16, 22, 28, 2, 5));
         break;
     }
     case Button::Open: {
         corner_disc(p);
-        QPainterPath arrow;
-        arrow.moveTo(21, 29);
-        arrow.lineTo(25, 29);
-        arrow.lineTo(25, 23);
-        arrow.lineTo(28, 23);
-        arrow.lineTo(23, 17);
-        arrow.lineTo(18, 23);
-        arrow.lineTo(21, 23);
-        arrow.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 110, 200));
-        p.drawPath(arrow);
+        p.drawPath(common::art::block_arrow(23, 29, 23, 17, 2, 5));
         break;
     }
     case Button::Merge:
         corner_disc(p);
         p.setPen(QPen(QColor(20, 140, 60), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(23, 18), QPointF(23, 28));
-        p.drawLine(QPointF(18, 23), QPointF(28, 23));
+        common::art::plus_sign(p, QPointF(23, 23), 5);
         break;
     case Button::Delete:
         corner_disc(p);
         p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(18, 23), QPointF(28, 23));
+        common::art::minus_sign(p, QPointF(23, 23), 5);
         break;
     case Button::Clear:
         p.setPen(QPen(QColor(200, 30, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(6, 6), QPointF(28, 28));
-        p.drawLine(QPointF(28, 6), QPointF(6, 28));
+        common::art::cross_sign(p, QPointF(17, 17), 11);
         break;
     }
-    p.end();
-    return QIcon(pixmap);
+    return QIcon(canvas.take());
 }
 
 } // namespace huesmith::art

@@ -1,5 +1,6 @@
 #include "barra.h"
 
+#include "common/classic_font.h"
 #include "platform/rounding.h"
 
 #include <QLabel>
@@ -157,15 +158,6 @@ const QImage& texture() {
     return image;
 }
 
-QFont caption_font() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 Bar_Layout bar_layout(double value, double min, double max, double track_width) {
@@ -219,7 +211,7 @@ Barra::Barra(QWidget* parent) : QWidget(parent), track_(new Track(this)), label_
     setMinimumWidth(Cap_Pixels);
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label_->setFont(caption_font());
+    label_->setFont(ms_sans_serif_bold(8.25));
     resize(sizeHint());
     track_->setGeometry(rect());
     centre_caption();

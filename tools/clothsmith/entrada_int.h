@@ -1,13 +1,9 @@
 #pragma once
 
+#include "common/spin_entry.h"
 #include "platform/components.h"
 
-#include <QWidget>
 #include <cstdint>
-
-class QAbstractButton;
-class QLineEdit;
-class QTimer;
 
 namespace clothsmith {
 
@@ -19,14 +15,10 @@ namespace clothsmith {
 //
 // Properties are read with Name() and assigned with Name(value); each assignment is reported with
 // PropertyChanged for the host's saving of properties.
-class Entrada_INT : public QWidget, public platform::Persistent_Control {
+class Entrada_INT : public common::Spin_Entry, public platform::Persistent_Control {
     Q_OBJECT
 
 public:
-    static constexpr int Box_Height = 22;   // 330 twips
-    static constexpr int Arrow_Width = 16;  // 240 twips
-    static constexpr int Arrow_Height = 10; // 150 twips
-
     explicit Entrada_INT(QWidget* parent = nullptr);
 
     // Only stored: Value and the box are not brought into the new range.
@@ -45,8 +37,6 @@ public:
     // on reading Value and on the arrows.
     std::int32_t Time() const { return time_; }
     void Time(std::int32_t seconds);
-    bool Enabled() const { return isEnabled(); }
-    void Enabled(bool enabled);
     // The tooltip of the box and both arrows.
     QString Ayuda() const { return ayuda_; }
     void Ayuda(const QString& text);
@@ -55,39 +45,24 @@ public:
     void ReadProperties(const platform::Property_Bag& bag) override;
     void WriteProperties(platform::Property_Bag& bag) const override;
 
-    QSize sizeHint() const override;
-
-    // The parts, for hosts that place focus and for tests.
-    QLineEdit* box() const { return text1_; }
-    QAbstractButton* up_arrow() const { return arr_; }
-    QAbstractButton* down_arrow() const { return aba_; }
-    QTimer* commit_timer() const { return timer1_; }
     bool has_focus() const { return has_focus_; }
 
 Q_SIGNALS:
-    // The box's text changed while the control had the focus.
+    // The box's text changed while the control had the focus. (Click follows a value committed
+    // by an arrow, by the commit timer or by leaving the control.)
     void Cambia();
-    // A value was committed by an arrow, by the commit timer or by leaving the control.
-    void Click();
-    void PropertyChanged(const QString& name);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void step(int delta) override;
+    void text_changed() override;
+    void timer_fired() override;
+    void focus_entered() override;
+    void focus_left() override;
 
 private:
-    double held(double x) const;
-    void timed_commit();
-    void leave();
-    void step(int delta);
     void show_text(const QString& text);
-    void place_parts();
 
-    QLineEdit* text1_;
-    QAbstractButton* arr_;
-    QAbstractButton* aba_;
-    QTimer* timer1_;
     std::int32_t min_ = 0;
     std::int32_t max_ = 10;
     std::int32_t value_ = 5;

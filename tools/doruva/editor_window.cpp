@@ -1,12 +1,13 @@
 #include "tools/doruva/editor_window.h"
 
+#include "common/flag_button.h"
+#include "common/language_offer.h"
 #include "common/list_choice.h"
 #include "common/window_texts.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/program.h"
 #include "tools/doruva/file_choice.h"
-#include "tools/doruva/flag_option.h"
 #include "tools/doruva/settings_commands.h"
 #include "tools/doruva/text_exchange.h"
 
@@ -83,7 +84,7 @@ Doruva::Doruva(QWidget* parent)
     for (int i = 0; i < Languages; ++i) {
         const int x = Margin + (i % 6) * Button_Step_X;
         const int y = Margin + (i / 6) * Button_Step_Y;
-        auto* button = new Flag_Option(i, this);
+        auto* button = new common::Flag_Button(i, QSize(Button_Width, Button_Height), this);
         button->setGeometry(x, y, Button_Width, Button_Height);
         button->set_flag_area(QRect(2, 2, Button_Width - Box_Size - 2, Button_Height - 4));
         connect(button, &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
@@ -151,7 +152,7 @@ void Doruva::Form_Load() {
     Option1[Edit_Language]->setChecked(true);
     Option1_Click(Edit_Language);
     refresh_file_list();
-    for (int i = 0; i < Languages; ++i) ENABLEIDI[i]->setChecked(language_offered(i));
+    for (int i = 0; i < Languages; ++i) ENABLEIDI[i]->setChecked(common::language_offered(i));
 }
 
 void Doruva::Load_Texts() {
@@ -187,7 +188,7 @@ void Doruva::Option1_Click(int language) {
 }
 
 void Doruva::ENABLEIDI_Click(int language) {
-    save_language_offered(language, ENABLEIDI[language]->isChecked());
+    common::save_language_offered(language, ENABLEIDI[language]->isChecked());
 }
 
 void Doruva::File1_DblClick(const QString& name) {

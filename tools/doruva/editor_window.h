@@ -13,9 +13,11 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 
-namespace doruva {
+namespace common {
+class Flag_Button;
+}
 
-class Flag_Option;
+namespace doruva {
 
 // doruva's working window: the language files of one language (one per program of the suite),
 // the texts 0 to 500 of the file chosen, a box to change one of them, export to and import from
@@ -49,7 +51,7 @@ public:
     void Command4_Click(); // maintenance commands
 
     QListWidget* File1;
-    std::array<Flag_Option*, Languages> Option1{};
+    std::array<common::Flag_Button*, Languages> Option1{};
     std::array<QCheckBox*, Languages> ENABLEIDI{};
     QPushButton* Command1;
     QPushButton* Command2;

@@ -1,3 +1,4 @@
+#include "common/flag_button.h"
 #include "common/idioma.h"
 #include "common/program_name.h"
 #include "formats/language_record.h"
@@ -6,7 +7,6 @@
 #include "platform/testing/shown_window.h"
 #include "platform/testing/test_environment.h"
 #include "tools/doruva/editor_window.h"
-#include "tools/doruva/flag_option.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "tools/doruva/settings_commands.h"
 
-#include "common/program_start.h"
 #include "platform/settings_store.h"
 
 namespace doruva {
@@ -10,22 +9,6 @@ namespace {
 const QString Idioma = QStringLiteral("Idioma");
 
 } // namespace
-
-bool offered_by_default(int language) {
-    return language == 0 || language == 3 || language == 5 || language == 9;
-}
-
-bool language_offered(int language) {
-    const QString stored =
-        platform::settings::get(platform::settings::Application, Idioma, QString::number(language));
-    const bool fallback = offered_by_default(language);
-    return stored.trimmed().isEmpty() ? fallback : common::truth_value(stored, fallback);
-}
-
-void save_language_offered(int language, bool offered) {
-    platform::settings::save(platform::settings::Application, Idioma, QString::number(language),
-                             offered ? QStringLiteral("1") : QStringLiteral("0"));
-}
 
 QString maintenance_title() {
     return QStringLiteral("Setting");

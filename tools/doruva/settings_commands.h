@@ -6,13 +6,6 @@
 
 namespace doruva {
 
-// Which languages the designer's language chooser offers: key n ("0" to "11") of section "Idioma",
-// "1" offered and "0" not. Without a key (or with one that reads as no number or truth value)
-// languages 0, 3, 5 and 9 are offered; the designer reads the keys by the same rule.
-bool offered_by_default(int language);
-bool language_offered(int language);
-void save_language_offered(int language, bool offered);
-
 // The maintenance commands, typed into the input box of the editor window: each deletes whole
 // sections of the suite's settings store (a missing section is passed over) and is confirmed by a
 // message. Deleting "Idioma" resets the current language and the offered languages of every

@@ -1,11 +1,11 @@
 #include "tools/doruva/start_window.h"
 
+#include "common/flag_button.h"
 #include "common/program_name.h"
 #include "common/program_start.h"
 #include "common/window_texts.h"
 #include "platform/program.h"
 #include "tools/doruva/editor_window.h"
-#include "tools/doruva/flag_option.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -99,11 +99,12 @@ Inicio::Inicio(QWidget* parent)
     background_ = start_background();
 
     for (int i = 0; i < Languages; ++i) {
-        auto* button = new Flag_Option(i, this);
+        auto* button = new common::Flag_Button(i, QSize(Button_Width, Button_Height), this);
         button->setGeometry(Buttons_Left + (i % 2) * Step_X, Buttons_Top + (i / 2) * Step_Y,
                             Button_Width, Button_Height);
         connect(button, &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
-        connect(button, &Flag_Option::doubleClicked, this, [this, i] { Option1_DblClick(i); });
+        connect(button, &common::Flag_Button::doubleClicked, this,
+                [this, i] { Option1_DblClick(i); });
         Option1[i] = button;
     }
 

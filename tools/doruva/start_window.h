@@ -10,10 +10,13 @@
 class QLabel;
 class QTimer;
 
+namespace common {
+class Flag_Button;
+}
+
 namespace doruva {
 
 class Doruva;
-class Flag_Option;
 
 // doruva's start: refuses a second running instance without a word, names the program for its
 // language files (Vocabrio), creates the "doruva" folder and shows the start window. False when
@@ -42,7 +45,7 @@ public:
     // The editor window once the start window has handed over to it.
     Doruva* editor() const;
 
-    std::array<Flag_Option*, Languages> Option1{};
+    std::array<common::Flag_Button*, Languages> Option1{};
     QLabel* Label1;
     // The wait until the window is visible; the five-second wait is delay_timer().
     QTimer* Timer2;

@@ -23,12 +23,6 @@ QPointF quarter(int kind, double x, double y, double s) {
     }
 }
 
-using Draw = std::function<void(Page_Surface&)>;
-
-void both(Render_Context& context, bool Print_Flag, const Draw& draw) {
-    on_surfaces(context, Print_Flag, draw);
-}
-
 } // namespace
 
 int hatch_line_count(double size) {
@@ -117,49 +111,5 @@ void draw_stitch_line(Page_Surface& s, int kind, double x, double y, double size
         break;
     }
 }
-
-#define COLOUR_ROUTINE(name, kind)                                                                 \
-    void name(Render_Context& c, bool f, double x, double y, double s, double colour) {            \
-        const QRgb rgb = packed_to_rgb(static_cast<std::int64_t>(colour));                         \
-        both(c, f, [&](Page_Surface& p) { draw_stitch_colour(p, kind, x, y, s, rgb); });           \
-    }
-#define PICTURE_ROUTINE(name, kind)                                                                \
-    void name(Render_Context& c, bool f, double x, double y, double s, double symbol) {            \
-        both(c, f, [&](Page_Surface& p) {                                                          \
-            draw_stitch_picture(p, kind, x, y, s, static_cast<int>(symbol));                       \
-        });                                                                                        \
-    }
-#define LETTER_ROUTINE(name, kind)                                                                 \
-    void name(Render_Context& c, bool f, double x, double y, double s, double symbol, int grey) {  \
-        both(c, f, [&](Page_Surface& p) {                                                          \
-            draw_stitch_letter(p, kind, x, y, s, static_cast<int>(symbol), grey);                  \
-        });                                                                                        \
-    }
-#define LINE_ROUTINE(name, kind)                                                                   \
-    void name(Render_Context& c, bool f, double x, double y, double s, double colour,              \
-              double width) {                                                                      \
-        const QRgb rgb = packed_to_rgb(static_cast<std::int64_t>(colour));                         \
-        both(c, f, [&](Page_Surface& p) { draw_stitch_line(p, kind, x, y, s, rgb, width); });      \
-    }
-
-COLOUR_ROUTINE(Draw_Cell_Colour, 1)
-COLOUR_ROUTINE(Draw_Upper_Right_Colour, 2)
-COLOUR_ROUTINE(Draw_Upper_Left_Colour, 3)
-COLOUR_ROUTINE(Draw_Lower_Right_Colour, 4)
-COLOUR_ROUTINE(Draw_Lower_Left_Colour, 5)
-PICTURE_ROUTINE(Draw_Cell_Picture, 1)
-PICTURE_ROUTINE(Draw_Upper_Right_Picture, 2)
-PICTURE_ROUTINE(Draw_Upper_Left_Picture, 3)
-PICTURE_ROUTINE(Draw_Lower_Right_Picture, 4)
-PICTURE_ROUTINE(Draw_Lower_Left_Picture, 5)
-LETTER_ROUTINE(Draw_Cell_Letter, 1)
-LETTER_ROUTINE(Draw_Upper_Right_Letter, 2)
-LETTER_ROUTINE(Draw_Upper_Left_Letter, 3)
-LETTER_ROUTINE(Draw_Lower_Right_Letter, 4)
-LETTER_ROUTINE(Draw_Lower_Left_Letter, 5)
-LINE_ROUTINE(Draw_Cell_Left_Edge, 6)
-LINE_ROUTINE(Draw_Cell_Top_Edge, 7)
-LINE_ROUTINE(Draw_Cell_Back_Diagonal, 8)
-LINE_ROUTINE(Draw_Cell_Forward_Diagonal, 9)
 
 } // namespace printing

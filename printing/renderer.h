@@ -84,45 +84,41 @@ double key_rows_top(double surface_height, int per_page, double h);
 // count (colours per page and two) is written back into `colour_count`.
 double Key_Row_Height(int& colour_count, int page_count, double page_height);
 
-// ---- Stitch cells: one stitch of one cell at (Cell_X, Cell_Y), Cell_Size mm a side.
-void Draw_Cell_Colour(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
+// ---- Stitch cells: one stitch of kind `Kind` of one cell at (Cell_X, Cell_Y), Cell_Size mm a
+// side, on the sheet and, with the flag, on the printer (the kinds as draw_stitch_colour below).
+template <int Kind>
+void draw_cell_colour(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
                       double Cell_Size, double Colour);
-void Draw_Upper_Right_Colour(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                             double Cell_Size, double Colour);
-void Draw_Upper_Left_Colour(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                            double Cell_Size, double Colour);
-void Draw_Lower_Right_Colour(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                             double Cell_Size, double Colour);
-void Draw_Lower_Left_Colour(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                            double Cell_Size, double Colour);
-void Draw_Cell_Picture(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
+template <int Kind>
+void draw_cell_picture(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
                        double Cell_Size, double Symbol);
-void Draw_Upper_Right_Picture(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                              double Cell_Size, double Symbol);
-void Draw_Upper_Left_Picture(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                             double Cell_Size, double Symbol);
-void Draw_Lower_Right_Picture(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                              double Cell_Size, double Symbol);
-void Draw_Lower_Left_Picture(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                             double Cell_Size, double Symbol);
-void Draw_Cell_Letter(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
+template <int Kind>
+void draw_cell_letter(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
                       double Cell_Size, double Symbol, int Grey);
-void Draw_Upper_Right_Letter(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                             double Cell_Size, double Symbol, int Grey);
-void Draw_Upper_Left_Letter(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                            double Cell_Size, double Symbol, int Grey);
-void Draw_Lower_Right_Letter(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                             double Cell_Size, double Symbol, int Grey);
-void Draw_Lower_Left_Letter(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                            double Cell_Size, double Symbol, int Grey);
-void Draw_Cell_Left_Edge(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                         double Cell_Size, double Colour, double Line_Width);
-void Draw_Cell_Top_Edge(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                        double Cell_Size, double Colour, double Line_Width);
-void Draw_Cell_Back_Diagonal(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                             double Cell_Size, double Colour, double Line_Width);
-void Draw_Cell_Forward_Diagonal(Render_Context&, bool Print_Flag, double Cell_X, double Cell_Y,
-                                double Cell_Size, double Colour, double Line_Width);
+template <int Kind>
+void draw_cell_line(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
+                    double Cell_Size, double Colour, double Line_Width);
+
+// The routines by the names of their kinds.
+inline constexpr auto Draw_Cell_Colour = draw_cell_colour<1>;
+inline constexpr auto Draw_Upper_Right_Colour = draw_cell_colour<2>;
+inline constexpr auto Draw_Upper_Left_Colour = draw_cell_colour<3>;
+inline constexpr auto Draw_Lower_Right_Colour = draw_cell_colour<4>;
+inline constexpr auto Draw_Lower_Left_Colour = draw_cell_colour<5>;
+inline constexpr auto Draw_Cell_Picture = draw_cell_picture<1>;
+inline constexpr auto Draw_Upper_Right_Picture = draw_cell_picture<2>;
+inline constexpr auto Draw_Upper_Left_Picture = draw_cell_picture<3>;
+inline constexpr auto Draw_Lower_Right_Picture = draw_cell_picture<4>;
+inline constexpr auto Draw_Lower_Left_Picture = draw_cell_picture<5>;
+inline constexpr auto Draw_Cell_Letter = draw_cell_letter<1>;
+inline constexpr auto Draw_Upper_Right_Letter = draw_cell_letter<2>;
+inline constexpr auto Draw_Upper_Left_Letter = draw_cell_letter<3>;
+inline constexpr auto Draw_Lower_Right_Letter = draw_cell_letter<4>;
+inline constexpr auto Draw_Lower_Left_Letter = draw_cell_letter<5>;
+inline constexpr auto Draw_Cell_Left_Edge = draw_cell_line<6>;
+inline constexpr auto Draw_Cell_Top_Edge = draw_cell_line<7>;
+inline constexpr auto Draw_Cell_Back_Diagonal = draw_cell_line<8>;
+inline constexpr auto Draw_Cell_Forward_Diagonal = draw_cell_line<9>;
 
 // The same on one surface, by stitch kind (1..5 for the three modes, 6..9 for lines).
 void draw_stitch_colour(Page_Surface& s, int kind, double x, double y, double size, QRgb colour);
@@ -161,5 +157,39 @@ bool Print_Cover_Page(Render_Context& context, bool Print_Flag);
 // Numbers as the pages print them: whole numbers as digits, others with their decimals and the
 // user's decimal separator, never grouped.
 QString number_text(double value);
+
+template <int Kind>
+void draw_cell_colour(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
+                      double Cell_Size, double Colour) {
+    const QRgb rgb = packed_to_rgb(static_cast<std::int64_t>(Colour));
+    on_surfaces(context, Print_Flag, [&](Page_Surface& s) {
+        draw_stitch_colour(s, Kind, Cell_X, Cell_Y, Cell_Size, rgb);
+    });
+}
+
+template <int Kind>
+void draw_cell_picture(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
+                       double Cell_Size, double Symbol) {
+    on_surfaces(context, Print_Flag, [&](Page_Surface& s) {
+        draw_stitch_picture(s, Kind, Cell_X, Cell_Y, Cell_Size, static_cast<int>(Symbol));
+    });
+}
+
+template <int Kind>
+void draw_cell_letter(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
+                      double Cell_Size, double Symbol, int Grey) {
+    on_surfaces(context, Print_Flag, [&](Page_Surface& s) {
+        draw_stitch_letter(s, Kind, Cell_X, Cell_Y, Cell_Size, static_cast<int>(Symbol), Grey);
+    });
+}
+
+template <int Kind>
+void draw_cell_line(Render_Context& context, bool Print_Flag, double Cell_X, double Cell_Y,
+                    double Cell_Size, double Colour, double Line_Width) {
+    const QRgb rgb = packed_to_rgb(static_cast<std::int64_t>(Colour));
+    on_surfaces(context, Print_Flag, [&](Page_Surface& s) {
+        draw_stitch_line(s, Kind, Cell_X, Cell_Y, Cell_Size, rgb, Line_Width);
+    });
+}
 
 } // namespace printing

@@ -1,7 +1,7 @@
 // Sorting a full card of 1000 colours by code, beside the bubble sort in full passes whose order
 // it keeps; and decoding a full card file.
 
-#include "cards/card_table.h"
+#include "card_library/card_table.h"
 #include "formats/card_file.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // answer against the plain walk over the card for every pixel, on a photograph-like picture
 // (smooth shading with grain, some 110,000 colours) and on a flat one (600 colours).
 
-#include "cards/card_table.h"
+#include "card_library/card_table.h"
 #include "importing/auto_conversion.h"
 #include "importing/work_picture.h"
 

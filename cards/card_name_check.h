@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/card_editor.h"
+#include "card_library/card_editor.h"
 
 #include <QString>
 #include <QStringList>

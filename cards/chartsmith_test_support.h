@@ -4,7 +4,7 @@
 // program-wide card state emptied, card files written as the editor would write them, and the
 // modal windows that a click opens.
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "cards/program_state.h"
 #include "common/idioma.h"
 #include "common/program_name.h"

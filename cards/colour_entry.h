@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/card_editor.h"
-#include "cards/card_table.h"
+#include "card_library/card_editor.h"
+#include "card_library/card_table.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "cards/colour_entry_dialog.h"
 
-#include "cards/capitalise_name.h"
+#include "card_library/capitalise_name.h"
 #include "cards/chartsmith_art.h"
 #include "cards/colour_entry.h"
 #include "cards/colour_picker.h"

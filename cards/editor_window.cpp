@@ -1,6 +1,6 @@
 #include "cards/editor_window.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "cards/chartsmith_art.h"
 #include "cards/colour_entry_dialog.h"
 #include "cards/new_card_dialog.h"

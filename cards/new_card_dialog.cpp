@@ -1,8 +1,8 @@
 #include "cards/new_card_dialog.h"
 
-#include "cards/capitalise_name.h"
+#include "card_library/capitalise_name.h"
+#include "card_library/card_store.h"
 #include "cards/card_name_check.h"
-#include "cards/card_store.h"
 #include "cards/chartsmith_art.h"
 #include "cards/program_state.h"
 #include "common/language_editor_shortcut.h"

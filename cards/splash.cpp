@@ -1,6 +1,6 @@
 #include "cards/splash.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "cards/chartsmith_art.h"
 #include "cards/editor_window.h"
 #include "common/program_start.h"

@@ -11,9 +11,9 @@
 // (created as YYYY-MM-DD); each row becomes the file <NAME>.tjk. The output folder is emptied of
 // cards (or fabrics) first, so one taken out of the sources does not linger.
 
-#include "cards/capitalise_name.h"
+#include "card_library/capitalise_name.h"
+#include "card_library/card_table.h"
 #include "cards/card_name_check.h"
-#include "cards/card_table.h"
 #include "cards/colour_entry.h"
 #include "formats/card_file.h"
 #include "formats/fabric_record.h"

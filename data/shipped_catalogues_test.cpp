@@ -2,9 +2,9 @@
 // suite's own readers and held to the rules of the card and fabric editors; the converter's
 // refusals; and the install into a program folder, which never replaces a file the user has.
 
-#include "cards/capitalise_name.h"
-#include "cards/card_store.h"
-#include "cards/card_table.h"
+#include "card_library/capitalise_name.h"
+#include "card_library/card_store.h"
+#include "card_library/card_table.h"
 #include "cards/colour_entry.h"
 #include "common/tejidos.h"
 #include "formats/card_file.h"

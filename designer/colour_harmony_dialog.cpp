@@ -1,6 +1,6 @@
 #include "designer/colour_harmony_dialog.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "common/entrada.h"
 #include "common/language_editor_shortcut.h"
 #include "common/list_choice.h"

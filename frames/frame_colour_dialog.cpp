@@ -1,6 +1,6 @@
 #include "frames/frame_colour_dialog.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "common/barra.h"
 #include "common/card_swatch_page.h"
 #include "common/language_editor_shortcut.h"

@@ -1,6 +1,6 @@
 #include "importing/card_colours.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
 

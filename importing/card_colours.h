@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/card_table.h"
+#include "card_library/card_table.h"
 
 #include <QString>
 #include <QStringList>

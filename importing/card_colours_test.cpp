@@ -1,6 +1,6 @@
 #include "importing/card_colours.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "importing/step2_test_support.h"
 #include "platform/files.h"
 #include "platform/testing/test_environment.h"

@@ -2,7 +2,7 @@
 
 // Fixtures shared by the tests of the conversion window and its logic.
 
-#include "cards/card_table.h"
+#include "card_library/card_table.h"
 #include "importing/work_picture.h"
 #include "palette/palette_control.h"
 #include "palette/palette_table.h"

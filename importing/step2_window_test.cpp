@@ -1,6 +1,6 @@
 #include "importing/step2_window.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "common/barra.h"
 #include "common/entrada.h"
 #include "common/program_name.h"

@@ -1,6 +1,6 @@
 #include "fabric_window.h"
 
-#include "cards/capitalise_name.h"
+#include "card_library/capitalise_name.h"
 #include "common/card_swatch_page.h"
 #include "common/entrada.h"
 #include "common/language_editor_shortcut.h"

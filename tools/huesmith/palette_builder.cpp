@@ -1,6 +1,6 @@
 #include "palette_builder.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "common/card_swatch_page.h"
 #include "common/language_editor_shortcut.h"
 #include "common/palette_file_commands.h"

@@ -1,6 +1,6 @@
 #include "tools/huesmith/palette_builder.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "common/card_swatch_page.h"
 #include "common/program_name.h"
 #include "formats/palette_file.h"

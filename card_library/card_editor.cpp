@@ -1,6 +1,6 @@
 #include "card_editor.h"
 
-#include "cards/card_store.h"
+#include "card_library/card_store.h"
 #include "platform/call_error.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"

@@ -1,6 +1,7 @@
 #include "palette_file_commands.h"
 
 #include "common/idioma.h"
+#include "formats/palette_record.h"
 #include "palette/palette_control.h"
 #include "platform/call_error.h"
 #include "platform/event_loop.h"
@@ -53,6 +54,23 @@ platform::File_Request Palette_File_Commands::request(const Palette_File_Dialog&
     request.initial_folder = Palettes_Folder();
     request.must_exist = dialog.must_exist;
     return request;
+}
+
+int Palette_File_Commands::Add_Card_Colour(const cards::Card_Record& colour,
+                                           const QString& card_name) {
+    const int result =
+        palette_.Añade_Color(colour.R, colour.G, colour.B, colour.Codigo, colour.Nombre,
+                             card_name.left(formats::Palette_Marca_Width));
+    // Above 1000: the code is in slot result - 1000 already.
+    if (result > 1000) {
+        tell(setup_.colour_present, 0);
+        return 0;
+    }
+    if (result == -1) {
+        tell(setup_.palette_full, 0);
+        return 0;
+    }
+    return result < palette::First_Colour_Slot ? 0 : result;
 }
 
 Palette_Command Palette_File_Commands::Load(bool unsaved,

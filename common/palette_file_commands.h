@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card_library/card_table.h"
 #include "platform/dialogs.h"
 
 #include <QString>
@@ -15,11 +16,12 @@ namespace common {
 
 class Idioma;
 
-// The palette file commands of the programs that build palettes from colour cards (the designer's
-// colour-card dialog, the frame designer's card dialog, the palette builder): load a palette file
-// over the palette, merge one into it, save it, and clear it, each with its question, file dialog
-// and messages. The programs differ only in their texts and in what they do to their own work
-// around a command, so each configures the texts once and does the rest around the calls:
+// The palette commands of the programs that build palettes from colour cards (the designer's
+// colour-card dialog, the frame designer's card dialog, the palette builder): add a card colour,
+// load a palette file over the palette, merge one into it, save it, and clear it, each with its
+// question, file dialog and messages. The programs differ only in their texts and in what they do
+// to their own work around a command, so each configures the texts once and does the rest around
+// the calls:
 //
 //     common::Palette_File_Commands files(Paletero, Idioma, setup, this);
 //     if (files.Load(!Design_Saved) == common::Palette_Command::Done) { ...empty the design... }
@@ -65,6 +67,10 @@ struct Palette_File_Setup {
     // `report_when_all_new`, after one in which none was.
     Palette_Message merge_report;
     bool report_when_all_new = false;
+    // Shown when a card colour to add has its code in the palette already, and when the palette
+    // has no free slot for it.
+    Palette_Message colour_present;
+    Palette_Message palette_full;
 };
 
 enum class Palette_Command {
@@ -79,6 +85,10 @@ public:
     Palette_File_Commands(palette::Palette_Control& palette, const Idioma& idioma,
                           Palette_File_Setup setup, QWidget* parent = nullptr);
 
+    // Adds the colour of a card to the palette, the card's name (cut to the maker's width) as its
+    // maker: the new slot, or 0 when nothing was added (colour_present or palette_full has been
+    // shown; a colour without a code adds nothing silently). The palette is not repainted.
+    int Add_Card_Colour(const cards::Card_Record& colour, const QString& card_name);
     // Question (when `unsaved`), open dialog, then `before_load` (a host that empties its work
     // before reading does it there) and the load. A failed load leaves the palette as it was and
     // shows load_failed; Failed is returned and error() holds the number.

@@ -31,6 +31,8 @@ common::Palette_File_Setup designer_setup() {
     setup.load_failed = {208, 209, true, platform::Icon::None};
     setup.save_failed = {216, 217, true, platform::Icon::None};
     setup.merge_report = {211, 212, false, platform::Icon::Information};
+    setup.colour_present = {200, 201, false, platform::Icon::None};
+    setup.palette_full = {202, 203, false, platform::Icon::None};
     return setup;
 }
 
@@ -53,6 +55,37 @@ protected:
     palette::Palette_Control control{table};
     common::Palette_File_Commands commands{control, idioma, designer_setup()};
 };
+
+TEST_F(Palette_File_Commands_Test, A_Card_Colour_Is_Added_Once_With_The_Card_As_Maker) {
+    const cards::Card_Record colour{10, 20, 30, QStringLiteral("310"), QStringLiteral("BLACK")};
+    const QString card = QStringLiteral("A CARD WHOSE NAME RUNS PAST THIRTY-TWO");
+    EXPECT_EQ(commands.Add_Card_Colour(colour, card), 1);
+    EXPECT_EQ(table.Pal_Codigo(1), QStringLiteral("310"));
+    EXPECT_EQ(table.Pal_Nombre(1), QStringLiteral("BLACK"));
+    EXPECT_EQ(table.Pal_Marca(1), card.left(32));
+    EXPECT_TRUE(env.dialogs.messages.empty());
+
+    // The same code again: told, and nothing added.
+    EXPECT_EQ(commands.Add_Card_Colour(colour, QStringLiteral("OTHER")), 0);
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text, text(200));
+    EXPECT_EQ(env.dialogs.messages[0].title, text(201));
+    EXPECT_EQ(env.dialogs.messages[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(env.dialogs.messages[0].icon, platform::Icon::None);
+    EXPECT_FALSE(table.in_use(2));
+
+    // A full palette: told, and nothing added.
+    int n = 2;
+    while (table.Añade_Color(static_cast<std::uint8_t>(n), 0, 0, QString::number(n), QString(),
+                             QString()) != -1)
+        ++n;
+    EXPECT_EQ(commands.Add_Card_Colour({1, 2, 3, QStringLiteral("NEW"), QString()}, card), 0);
+    ASSERT_EQ(env.dialogs.messages.size(), 2u);
+    EXPECT_EQ(env.dialogs.messages[1].text, text(202));
+    EXPECT_EQ(env.dialogs.messages[1].title, text(203));
+    for (int slot = palette::First_Colour_Slot; slot <= palette::Last_Colour_Slot; ++slot)
+        EXPECT_NE(table.Pal_Codigo(slot), QStringLiteral("NEW")) << slot;
+}
 
 TEST_F(Palette_File_Commands_Test, Load_Asks_Only_Over_Unsaved_Work) {
     const QString file = palette_file(QStringLiteral("a.pck"), {QStringLiteral("310")});

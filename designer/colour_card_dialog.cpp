@@ -2,8 +2,7 @@
 
 #include "card_library/card_store.h"
 #include "common/card_swatch_page.h"
-#include "common/language_editor_shortcut.h"
-#include "common/palette_file_commands.h"
+#include "common/window_setup.h"
 #include "common/window_texts.h"
 #include "designer/main_window.h"
 #include "designer/nearest_colour.h"
@@ -17,11 +16,9 @@
 #include "platform/text_codec.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -76,18 +73,10 @@ common::Palette_File_Setup file_setup() {
     setup.save_failed = {Text_Save_Failed, Text_Save_Failed_Title, true, platform::Icon::None};
     setup.merge_report = {Text_Merge_Present, Text_Merge_Present_Title, false,
                           platform::Icon::Information};
+    setup.colour_present = {Text_Colour_Present, Text_Colour_Present_Title, false,
+                            platform::Icon::None};
+    setup.palette_full = {Text_Palette_Full, Text_Palette_Full_Title, false, platform::Icon::None};
     return setup;
-}
-
-// A square picture button of the palette file row.
-QToolButton* picture_button(QWidget* parent, const QIcon& icon, const QRect& place) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setIconSize(QSize(24, 24));
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    return button;
 }
 
 // The merge picture: the open-file picture with a plus in its corner.
@@ -102,30 +91,16 @@ QIcon merge_icon(const QStyle* style) {
     return QIcon(picture);
 }
 
-QLabel* bold_label(QWidget* parent, bool bordered) {
-    auto* label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    if (bordered) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setAlignment(Qt::AlignCenter);
-    }
-    return label;
-}
-
 } // namespace
 
 AddCol::AddCol(bool replace_mode, palette::Palette_Control& paletero, grid::Pantalla& pantalla,
                AddCol_Hooks hooks, QWidget* parent)
-    : QDialog(parent), replace_mode_(replace_mode), Paletero(paletero), Pantalla(pantalla),
-      hooks_(std::move(hooks)) {
+    : Card_Palette_Dialog(paletero, file_setup(), parent), replace_mode_(replace_mode),
+      Paletero(paletero), Pantalla(pantalla), hooks_(std::move(hooks)) {
     build();
-    files_ = std::make_unique<common::Palette_File_Commands>(Paletero, Idioma, file_setup(), this);
-
     Load_Texts();
     List_Colour_Cards();
-    page_->Show_Card_Page(page_->page_start());
+    Page->Show_Card_Page(Page->page_start());
     Update_Palette_Buttons();
 
     // Replace mode's undo: the slot selected now and the colour it holds.
@@ -136,68 +111,37 @@ AddCol::AddCol(bool replace_mode, palette::Palette_Control& paletero, grid::Pant
         saved_slot_ = 0;
 }
 
-AddCol::~AddCol() {
-    qApp->removeEventFilter(this);
-}
-
 void AddCol::build() {
-    // A tool window of fixed size, with a close box only and no task-bar entry.
-    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(560, 254);
-
-    List1 = new QListWidget(this);
-    List1->setGeometry(8, 8, 150, 196);
+    common::make_tool_window(*this, QSize(560, 254));
     connect(List1, &QListWidget::itemDoubleClicked, this, &AddCol::choose_card);
-
-    page_ = new common::Card_Swatch_Page(this);
-    page_->move(166, 8);
-    connect(page_, &common::Card_Swatch_Page::Colour_Double_Clicked, this, [this] {
+    connect(Page, &common::Card_Swatch_Page::Colour_Double_Clicked, this, [this] {
         if (replace_mode_)
             Replace_Selected_Colour();
         else
             Add_Card_Colour();
     });
 
-    Label4 = bold_label(this, false);
-    Label4->move(166, 8 + page_->height() + 6);
-
-    Shape1 = new common::Card_Colour_Sample(this);
-    Shape1->setGeometry(424, 8, 128, 64);
-    Label2 = bold_label(this, true);
-    Label2->setGeometry(424, 78, 128, 22);
-    Label1 = bold_label(this, true);
-    Label1->setGeometry(424, 104, 128, 44);
-    Label1->setWordWrap(true);
-    page_->set_detail(Label2, Label1, Shape1);
-
+    // The palette file row: square picture buttons.
     const QStyle* look = style();
-    Guarda_Paleta = picture_button(this, look->standardIcon(QStyle::SP_DialogSaveButton),
-                                   QRect(8, 210, 36, 36));
-    Addpaleta = picture_button(this, look->standardIcon(QStyle::SP_DialogOpenButton),
-                               QRect(48, 210, 36, 36));
-    Command1 = picture_button(this, merge_icon(look), QRect(88, 210, 36, 36));
-    Command2 =
-        picture_button(this, look->standardIcon(QStyle::SP_TrashIcon), QRect(128, 210, 36, 36));
+    const QSize icon(24, 24);
+    Guarda_Paleta = common::picture_button(this, look->standardIcon(QStyle::SP_DialogSaveButton),
+                                           icon, QRect(8, 210, 36, 36));
+    Addpaleta = common::picture_button(this, look->standardIcon(QStyle::SP_DialogOpenButton), icon,
+                                       QRect(48, 210, 36, 36));
+    Command1 = common::picture_button(this, merge_icon(look), icon, QRect(88, 210, 36, 36));
+    Command2 = common::picture_button(this, look->standardIcon(QStyle::SP_TrashIcon), icon,
+                                      QRect(128, 210, 36, 36));
     Guarda_Paleta->setEnabled(false);
     connect(Guarda_Paleta, &QAbstractButton::clicked, this, &AddCol::save_palette);
     connect(Addpaleta, &QAbstractButton::clicked, this, &AddCol::load_palette);
     connect(Command1, &QAbstractButton::clicked, this, &AddCol::merge_palette);
     connect(Command2, &QAbstractButton::clicked, this, &AddCol::clear_palette);
 
-    auto* ok = new QPushButton(look->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    ok->setIconSize(QSize(24, 24));
-    ok->setGeometry(476, 206, 76, 40);
-    ok->setDefault(true);
-    Aceptar = ok;
+    Aceptar->setIcon(look->standardIcon(QStyle::SP_DialogOkButton));
     connect(Aceptar, &QAbstractButton::clicked, this, [this] {
         restore_on_close_ = false;
         accept();
     });
-
-    // The window sees every key before its controls.
-    qApp->installEventFilter(this);
-    common::react_to_language_editor_key(this);
 }
 
 void AddCol::Load_Texts() {
@@ -213,16 +157,8 @@ void AddCol::Load_Texts() {
                                });
 }
 
-const cards::Card_Table& AddCol::Card_Table() const {
-    return page_->card();
-}
-
-int AddCol::Selected_Entry() const {
-    return page_->Selected_Entry();
-}
-
 int AddCol::NEAREST_COLOR(int Color_R, int Color_G, int Color_B) const {
-    return designer::NEAREST_COLOR(page_->card(), Color_R, Color_G, Color_B);
+    return designer::NEAREST_COLOR(Card_Table(), Color_R, Color_G, Color_B);
 }
 
 void AddCol::List_Colour_Cards() {
@@ -247,54 +183,27 @@ void AddCol::List_Colour_Cards() {
 
 void AddCol::choose_card(QListWidgetItem* item) {
     if (!item) return;
-    current_card_ = item->text();
     platform::settings::save(platform::settings::Application, Setting_Section, Setting_Card,
-                             current_card_);
-    Load_Colour_Card();
+                             item->text());
+    // The list shows names upper-cased; the file is found whatever the case of its name.
+    Load_Card(item->text());
 
-    const int count = page_->card().count();
-    QString heading = QStringLiteral("%1 (%2).").arg(current_card_).arg(count);
     const int slot = Paletero.Color_Seleccionado();
     if (replace_mode_ && slot != 0) {
         const int n = NEAREST_COLOR(Paletero.Pal_Rojo(slot), Paletero.Pal_Verde(slot),
                                     Paletero.Pal_Azul(slot));
         if (n != 0) {
-            page_->Select_Entry(n);
-            heading += QStringLiteral(" [%1]").arg(page_->card().entry(n).Codigo);
+            Page->Select_Entry(n);
+            Label4->setText(Label4->text() +
+                            QStringLiteral(" [%1]").arg(Card_Table().entry(n).Codigo));
+            Label4->adjustSize();
         }
     }
-    Label4->setText(heading);
-    Label4->adjustSize();
-}
-
-void AddCol::Load_Colour_Card() {
-    cards::Card_Table card;
-    {
-        const Busy busy;
-        // The list shows names upper-cased; the file is found whatever the case of its name.
-        card = cards::Read_Card(current_card_);
-    }
-    page_->Show_Card(std::move(card));
 }
 
 void AddCol::Add_Card_Colour() {
-    const cards::Card_Record& colour = page_->Selected_Colour();
-    const QString maker = current_card_.left(formats::Palette_Marca_Width);
-    const int result =
-        Paletero.Añade_Color(colour.R, colour.G, colour.B, colour.Codigo, colour.Nombre, maker);
-    if (result > 1000) {
-        platform::message_box(Idioma.Lee(Text_Colour_Present),
-                              Idioma.Lee(Text_Colour_Present_Title), platform::Icon::None,
-                              platform::Buttons::Ok, 1, this);
-        return;
-    }
-    if (result == -1) {
-        platform::message_box(Idioma.Lee(Text_Palette_Full), Idioma.Lee(Text_Palette_Full_Title),
-                              platform::Icon::None, platform::Buttons::Ok, 1, this);
-        return;
-    }
-    // 0: a colour without a code, which the page never offers; nothing was added.
-    if (result < palette::First_Colour_Slot) return;
+    const int result = Add_Selected_Colour();
+    if (result == 0) return;
     Update_Palette_Buttons();
     Paletero.Color_Seleccionado(result);
     Paletero.Refresh();
@@ -304,8 +213,8 @@ void AddCol::Add_Card_Colour() {
 void AddCol::Replace_Selected_Colour() {
     // Without a selected palette colour there is nothing to replace.
     if (saved_slot_ == 0) return;
-    const cards::Card_Record& colour = page_->Selected_Colour();
-    const QString maker = current_card_.left(formats::Palette_Marca_Width);
+    const cards::Card_Record& colour = Page->Selected_Colour();
+    const QString maker = Current_Card().left(formats::Palette_Marca_Width);
     const int result = Paletero.Modifica_Color(saved_slot_, colour.R, colour.G, colour.B,
                                                colour.Codigo, colour.Nombre, maker);
     if (result != saved_slot_ && result != 0) {
@@ -350,7 +259,7 @@ void AddCol::empty_design() {
 }
 
 void AddCol::load_palette() {
-    switch (files_->Load(!Design_Saved)) {
+    switch (files->Load(!Design_Saved)) {
     case common::Palette_Command::Declined:
         return;
     case common::Palette_Command::Cancelled:
@@ -372,7 +281,7 @@ void AddCol::load_palette() {
 }
 
 void AddCol::merge_palette() {
-    const common::Palette_Command result = files_->Merge(false);
+    const common::Palette_Command result = files->Merge(false);
     if (result == common::Palette_Command::Done) Design_Saved = false;
     // The save button follows the palette, which may have had no colour before.
     if (result == common::Palette_Command::Done) Update_Palette_Buttons();
@@ -380,7 +289,7 @@ void AddCol::merge_palette() {
 }
 
 void AddCol::clear_palette() {
-    if (files_->Clear(!Design_Saved) != common::Palette_Command::Done) return;
+    if (files->Clear(!Design_Saved) != common::Palette_Command::Done) return;
     const Busy busy;
     Pantalla.BORRA_Paletas();
     Pantalla.BORRA_Grafico();
@@ -396,7 +305,7 @@ void AddCol::clear_palette() {
 }
 
 void AddCol::save_palette() {
-    files_->Save();
+    files->Save();
 }
 
 void AddCol::restore_saved_entry() {
@@ -417,26 +326,10 @@ void AddCol::restore_saved_entry() {
 void AddCol::done(int result) {
     if (!closed_) {
         closed_ = true;
-        qApp->removeEventFilter(this);
+        stop_key_preview();
         if (replace_mode_ && restore_on_close_ && replaced_) restore_saved_entry();
     }
     QDialog::done(result);
-}
-
-bool AddCol::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Aceptar->click();
-        return true;
-    }
-    return false;
 }
 
 void Open_AddCol(bool replace_mode, palette::Palette_Control& paletero, grid::Pantalla& pantalla,

@@ -1,24 +1,13 @@
 #pragma once
 
-#include "card_library/card_table.h"
-#include "common/idioma.h"
+#include "common/card_palette_dialog.h"
 #include "formats/palette_record.h"
 
-#include <QDialog>
-#include <QString>
 #include <functional>
-#include <memory>
 
 class QAbstractButton;
-class QLabel;
-class QListWidget;
 class QListWidgetItem;
 
-namespace common {
-class Card_Colour_Sample;
-class Card_Swatch_Page;
-class Palette_File_Commands;
-} // namespace common
 namespace grid {
 class Pantalla;
 }
@@ -60,48 +49,29 @@ struct AddCol_Hooks {
 // (Design_Saved, Current_Colour, Last_Colour); the card chosen last is kept in the setting "Carta"
 // and opened again next time. Open it through Open_AddCol, which does the main window's part around
 // it.
-class AddCol : public QDialog {
+class AddCol : public common::Card_Palette_Dialog {
     Q_OBJECT
 public:
     AddCol(bool replace_mode, palette::Palette_Control& paletero, grid::Pantalla& pantalla,
            AddCol_Hooks hooks, QWidget* parent = nullptr);
-    ~AddCol() override;
 
     bool Replace_Mode() const { return replace_mode_; }
-
-    // The loaded card (Current_Card as listed, upper case; empty before a card is loaded), its
-    // colours and the selected one.
-    const QString& Current_Card() const { return current_card_; }
-    const cards::Card_Table& Card_Table() const;
-    int Selected_Entry() const;
 
     // The card colour nearest to an RGB colour, 1-based into the loaded card; 0 without colours.
     int NEAREST_COLOR(int Color_R, int Color_G, int Color_B) const;
 
-    // The parts, for the tests and the main window's layout checks.
-    QListWidget* card_list() const { return List1; }
-    common::Card_Swatch_Page* swatch_page() const { return page_; }
-    QLabel* card_label() const { return Label4; }
-    QLabel* code_label() const { return Label2; }
-    QLabel* name_label() const { return Label1; }
-    common::Card_Colour_Sample* sample() const { return Shape1; }
-    QAbstractButton* save_button() const { return Guarda_Paleta; }
-    QAbstractButton* load_button() const { return Addpaleta; }
-    QAbstractButton* merge_button() const { return Command1; }
-    QAbstractButton* clear_button() const { return Command2; }
-    QAbstractButton* ok_button() const { return Aceptar; }
-
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QAbstractButton* Guarda_Paleta = nullptr;
+    QAbstractButton* Addpaleta = nullptr;
+    QAbstractButton* Command1 = nullptr;
+    QAbstractButton* Command2 = nullptr;
 
 private:
     void build();
     void Load_Texts();
     void List_Colour_Cards();
     void choose_card(QListWidgetItem* item);
-    void Load_Colour_Card();
     void Add_Card_Colour();
     void Replace_Selected_Colour();
     void Update_Palette_Buttons();
@@ -117,28 +87,13 @@ private:
     palette::Palette_Control& Paletero;
     grid::Pantalla& Pantalla;
     AddCol_Hooks hooks_;
-    common::Idioma Idioma;
-    std::unique_ptr<common::Palette_File_Commands> files_;
 
-    QString current_card_;
     bool restore_on_close_ = true;
     bool closed_ = false;
     bool replaced_ = false;
     // The palette slot selected at the opening and its colour then (replace mode's undo).
     int saved_slot_ = 0;
     formats::Palette_Record saved_entry_;
-
-    QListWidget* List1 = nullptr;
-    common::Card_Swatch_Page* page_ = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;
-    common::Card_Colour_Sample* Shape1 = nullptr;
-    QAbstractButton* Guarda_Paleta = nullptr;
-    QAbstractButton* Addpaleta = nullptr;
-    QAbstractButton* Command1 = nullptr;
-    QAbstractButton* Command2 = nullptr;
-    QAbstractButton* Aceptar = nullptr;
 };
 
 // The main window's side of the dialog, for its Paletas button (add mode) and for the palette

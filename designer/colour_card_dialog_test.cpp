@@ -116,18 +116,16 @@ protected:
         QTest::mouseRelease(widget, Qt::LeftButton, {}, place);
     }
     static void choose_line(AddCol& dialog, const QString& line) {
-        QListWidget* list = dialog.card_list();
+        QListWidget* list = dialog.List1;
         const QList<QListWidgetItem*> items = list->findItems(line, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         double_click(list->viewport(), list->visualItemRect(items[0]).center());
     }
-    static void double_click_swatch(AddCol& dialog, int i) {
-        double_click(dialog.swatch_page()->swatch(i));
-    }
+    static void double_click_swatch(AddCol& dialog, int i) { double_click(dialog.Page->swatch(i)); }
     static int shown_swatches(const AddCol& dialog) {
         int shown = 0;
         for (int i = 0; i < common::Card_Swatch_Page::Swatch_Count; ++i)
-            if (!dialog.swatch_page()->swatch(i)->isHidden()) ++shown;
+            if (!dialog.Page->swatch(i)->isHidden()) ++shown;
         return shown;
     }
 
@@ -149,25 +147,25 @@ TEST_F(AddCol_Test, Takes_Its_Texts_And_Keys) {
     auto dialog = open(false);
     EXPECT_EQ(dialog->windowTitle(), text(218));
     EXPECT_FALSE(dialog->windowTitle().startsWith(QStringLiteral("##<")));
-    EXPECT_EQ(dialog->card_list()->toolTip(), text(219));
-    EXPECT_EQ(dialog->save_button()->toolTip(), text(220));
-    EXPECT_EQ(dialog->load_button()->toolTip(), text(221));
-    EXPECT_EQ(dialog->merge_button()->toolTip(), text(222));
-    EXPECT_EQ(dialog->clear_button()->toolTip(), text(223));
-    EXPECT_EQ(dialog->code_label()->toolTip(), text(224));
-    EXPECT_EQ(dialog->name_label()->toolTip(), text(225));
+    EXPECT_EQ(dialog->List1->toolTip(), text(219));
+    EXPECT_EQ(dialog->Guarda_Paleta->toolTip(), text(220));
+    EXPECT_EQ(dialog->Addpaleta->toolTip(), text(221));
+    EXPECT_EQ(dialog->Command1->toolTip(), text(222));
+    EXPECT_EQ(dialog->Command2->toolTip(), text(223));
+    EXPECT_EQ(dialog->Label2->toolTip(), text(224));
+    EXPECT_EQ(dialog->Label1->toolTip(), text(225));
     for (int n = 200; n <= 225; ++n) EXPECT_FALSE(text(n).startsWith(QStringLiteral("##<"))) << n;
 
     // Keys reach the window whichever control has the focus.
-    dialog->card_list()->setFocus();
-    QTest::keyClick(dialog->card_list(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    dialog->List1->setFocus();
+    QTest::keyClick(dialog->List1, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(env.started.size(), 1u);
     EXPECT_TRUE(
         env.started[0].program_path.endsWith(QString::fromLatin1(common::Language_Editor_Program)));
     EXPECT_TRUE(env.started[0].command_line.isEmpty());
     EXPECT_TRUE(dialog->isVisible());
 
-    QTest::keyClick(dialog->card_list(), Qt::Key_Return);
+    QTest::keyClick(dialog->List1, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
@@ -179,25 +177,25 @@ TEST_F(AddCol_Test, Opens_The_Card_Chosen_Last_Whatever_The_Case_Of_Its_File) {
     const QStringList files_before = QDir(env.path("paletas")).entryList(QDir::Files);
 
     auto dialog = open(false);
-    QListWidget* list = dialog->card_list();
+    QListWidget* list = dialog->List1;
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("ANCHOR"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("DMC"));
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_EQ(dialog->Current_Card(), QStringLiteral("DMC"));
-    EXPECT_EQ(dialog->card_label()->text(), QStringLiteral("DMC (2)."));
+    EXPECT_EQ(dialog->Label4->text(), QStringLiteral("DMC (2)."));
     EXPECT_EQ(shown_swatches(*dialog), 2);
-    EXPECT_EQ(dialog->code_label()->text(), QStringLiteral("310"));
-    EXPECT_EQ(dialog->name_label()->text(), QStringLiteral("NAME 310"));
-    EXPECT_EQ(dialog->sample()->colour(), QColor(10, 20, 30));
-    EXPECT_TRUE(dialog->swatch_page()->blink_timer()->isActive());
+    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("310"));
+    EXPECT_EQ(dialog->Label1->text(), QStringLiteral("NAME 310"));
+    EXPECT_EQ(dialog->Shape1->colour(), QColor(10, 20, 30));
+    EXPECT_TRUE(dialog->Page->blink_timer()->isActive());
     EXPECT_EQ(QDir(env.path("paletas")).entryList(QDir::Files), files_before);
 
     choose_line(*dialog, QStringLiteral("ANCHOR"));
     EXPECT_EQ(dialog->Current_Card(), QStringLiteral("ANCHOR"));
     EXPECT_EQ(stored_card(), QStringLiteral("ANCHOR"));
-    EXPECT_EQ(dialog->card_label()->text(), QStringLiteral("ANCHOR (1)."));
-    EXPECT_EQ(dialog->swatch_page()->swatch(0)->caption(), QStringLiteral("A1"));
+    EXPECT_EQ(dialog->Label4->text(), QStringLiteral("ANCHOR (1)."));
+    EXPECT_EQ(dialog->Page->swatch(0)->caption(), QStringLiteral("A1"));
     EXPECT_EQ(QDir(env.path("paletas")).entryList(QDir::Files), files_before);
 }
 
@@ -206,13 +204,13 @@ TEST_F(AddCol_Test, A_Stored_Card_That_Is_Not_Listed_Loads_Nothing) {
     for (const QString& stored : {QStringLiteral("GONE"), QString()}) {
         store_card(stored);
         auto dialog = open(false);
-        EXPECT_EQ(dialog->card_list()->count(), 1);
-        EXPECT_TRUE(dialog->card_list()->selectedItems().isEmpty());
+        EXPECT_EQ(dialog->List1->count(), 1);
+        EXPECT_TRUE(dialog->List1->selectedItems().isEmpty());
         EXPECT_TRUE(dialog->Current_Card().isEmpty());
         EXPECT_EQ(shown_swatches(*dialog), 0);
-        EXPECT_FALSE(dialog->swatch_page()->scroll_bar()->isEnabled());
-        EXPECT_TRUE(dialog->card_label()->text().isEmpty());
-        EXPECT_FALSE(dialog->swatch_page()->blink_timer()->isActive());
+        EXPECT_FALSE(dialog->Page->scroll_bar()->isEnabled());
+        EXPECT_TRUE(dialog->Label4->text().isEmpty());
+        EXPECT_FALSE(dialog->Page->blink_timer()->isActive());
     }
     EXPECT_FALSE(platform::files::exists(env.path("paletas/GONE.cck")));
 }
@@ -224,8 +222,8 @@ TEST_F(AddCol_Test, Shows_At_Most_1000_Colours_Of_A_Card) {
     store_card(QStringLiteral("BIG"));
     auto dialog = open(false);
     EXPECT_EQ(dialog->Card_Table().count(), 1000);
-    EXPECT_EQ(dialog->card_label()->text(), QStringLiteral("BIG (1000)."));
-    EXPECT_EQ(dialog->swatch_page()->scroll_bar()->maximum(), 200);
+    EXPECT_EQ(dialog->Label4->text(), QStringLiteral("BIG (1000)."));
+    EXPECT_EQ(dialog->Page->scroll_bar()->maximum(), 200);
 }
 
 TEST_F(AddCol_Test, Adds_A_Card_Colour_Once_And_Not_To_A_Full_Palette) {
@@ -233,7 +231,7 @@ TEST_F(AddCol_Test, Adds_A_Card_Colour_Once_And_Not_To_A_Full_Palette) {
                {{10, 20, 30, "310"}, {40, 50, 60, "321"}, {70, 80, 90, "444"}});
     store_card(QStringLiteral("DMC"));
     auto dialog = open(false);
-    EXPECT_FALSE(dialog->save_button()->isEnabled());
+    EXPECT_FALSE(dialog->Guarda_Paleta->isEnabled());
 
     double_click_swatch(*dialog, 1);
     EXPECT_EQ(paletero.Pal_Codigo(1), QStringLiteral("321"));
@@ -243,7 +241,7 @@ TEST_F(AddCol_Test, Adds_A_Card_Colour_Once_And_Not_To_A_Full_Palette) {
     EXPECT_EQ(paletero.Color_Seleccionado(), 1);
     EXPECT_EQ(paletero.Numero_Colores(), 1);
     EXPECT_FALSE(designer::Design_Saved);
-    EXPECT_TRUE(dialog->save_button()->isEnabled());
+    EXPECT_TRUE(dialog->Guarda_Paleta->isEnabled());
     EXPECT_TRUE(env.dialogs.messages.empty());
 
     add(1, 1, 1, QStringLiteral("X"));
@@ -266,10 +264,10 @@ TEST_F(AddCol_Test, Adds_A_Card_Colour_Once_And_Not_To_A_Full_Palette) {
 TEST_F(AddCol_Test, Lists_The_Shipped_Card_And_Adds_Its_Colours) {
     env.install_catalogues();
     auto dialog = open(false);
-    ASSERT_EQ(dialog->card_list()->count(), 1);
+    ASSERT_EQ(dialog->List1->count(), 1);
     choose_line(*dialog, QStringLiteral("DMC"));
     EXPECT_EQ(dialog->Current_Card(), QStringLiteral("DMC"));
-    EXPECT_EQ(dialog->card_label()->text(), QStringLiteral("DMC (454)."));
+    EXPECT_EQ(dialog->Label4->text(), QStringLiteral("DMC (454)."));
     EXPECT_EQ(shown_swatches(*dialog), common::Card_Swatch_Page::Swatch_Count);
 
     double_click_swatch(*dialog, 0);
@@ -299,10 +297,10 @@ protected:
 TEST_F(AddCol_Replace, Preselects_The_Nearest_Colour_And_Keeps_The_Last_Replacement_On_OK) {
     auto dialog = open(true);
     EXPECT_EQ(dialog->Selected_Entry(), 2);
-    EXPECT_EQ(dialog->card_label()->text(), QStringLiteral("DMC (4). [C2]"));
-    EXPECT_EQ(dialog->code_label()->text(), QStringLiteral("C2"));
-    for (QAbstractButton* button : {dialog->save_button(), dialog->load_button(),
-                                    dialog->merge_button(), dialog->clear_button()})
+    EXPECT_EQ(dialog->Label4->text(), QStringLiteral("DMC (4). [C2]"));
+    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("C2"));
+    for (QAbstractButton* button :
+         {dialog->Guarda_Paleta, dialog->Addpaleta, dialog->Command1, dialog->Command2})
         EXPECT_FALSE(button->isEnabled());
 
     double_click_swatch(*dialog, 0);
@@ -313,7 +311,7 @@ TEST_F(AddCol_Replace, Preselects_The_Nearest_Colour_And_Keeps_The_Last_Replacem
 
     double_click_swatch(*dialog, 2);
     EXPECT_EQ(paletero.Pal_Codigo(1), QStringLiteral("C3"));
-    QTest::mouseClick(dialog->ok_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Aceptar, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(paletero.Pal_Codigo(1), QStringLiteral("C3"));
     EXPECT_EQ(paletero.Pal_Marca(1), QStringLiteral("DMC"));
@@ -336,7 +334,7 @@ TEST_F(AddCol_Replace, Esc_Puts_The_Colour_Back_And_Enables_Undo) {
     EXPECT_EQ(paletero.Pal_Codigo(1), QStringLiteral("C3"));
     EXPECT_FALSE(undo_enabled);
 
-    QTest::keyClick(dialog->swatch_page(), Qt::Key_Escape);
+    QTest::keyClick(dialog->Page, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(paletero.Pal_Codigo(1), QStringLiteral("A1"));
@@ -353,7 +351,7 @@ TEST_F(AddCol_Replace, Does_Nothing_Without_A_Selected_Colour) {
     const formats::Palette_File before = palette::palette_table().records();
     auto dialog = open(true);
     EXPECT_EQ(dialog->Selected_Entry(), 1);
-    EXPECT_EQ(dialog->card_label()->text(), QStringLiteral("DMC (4)."));
+    EXPECT_EQ(dialog->Label4->text(), QStringLiteral("DMC (4)."));
     double_click_swatch(*dialog, 0);
     dialog->close();
     EXPECT_EQ(palette::palette_table().records(), before);
@@ -371,7 +369,7 @@ TEST_F(AddCol_Test, Loading_A_Palette_Empties_The_Design_And_Keeps_Its_Size) {
     // Over unsaved work it asks first; Cancel changes nothing.
     designer::Design_Saved = false;
     env.dialogs.answers.push_back(Answer::Cancel);
-    QTest::mouseClick(dialog->load_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Addpaleta, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_EQ(env.dialogs.messages[0].text, text(204));
     EXPECT_EQ(env.dialogs.messages[0].buttons, platform::Buttons::OkCancel);
@@ -381,7 +379,7 @@ TEST_F(AddCol_Test, Loading_A_Palette_Empties_The_Design_And_Keeps_Its_Size) {
     // A file that cannot be read leaves palette and design as they were.
     designer::Design_Saved = true;
     env.dialogs.files.push_back(env.path("paletas/missing.pck"));
-    QTest::mouseClick(dialog->load_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Addpaleta, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.messages.size(), 2u);
     EXPECT_EQ(env.dialogs.messages[1].text, text(208) + QStringLiteral(" (52)"));
     EXPECT_EQ(env.dialogs.messages[1].title, text(209));
@@ -391,7 +389,7 @@ TEST_F(AddCol_Test, Loading_A_Palette_Empties_The_Design_And_Keeps_Its_Size) {
 
     // Saved: no question.
     env.dialogs.files.push_back(file);
-    QTest::mouseClick(dialog->load_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Addpaleta, Qt::LeftButton);
     EXPECT_EQ(env.dialogs.messages.size(), 2u);
     EXPECT_EQ(env.dialogs.file_requests.back().title, text(206));
     EXPECT_EQ(env.dialogs.file_requests.back().filter, text(207) + QStringLiteral("|*.pck"));
@@ -408,7 +406,7 @@ TEST_F(AddCol_Test, Loading_A_Palette_Empties_The_Design_And_Keeps_Its_Size) {
     EXPECT_EQ(designer::Current_Colour, 1);
     EXPECT_EQ(designer::Last_Colour, 1);
     EXPECT_FALSE(motif_buttons);
-    EXPECT_TRUE(dialog->save_button()->isEnabled());
+    EXPECT_TRUE(dialog->Guarda_Paleta->isEnabled());
 }
 
 TEST_F(AddCol_Test, Clearing_Empties_Palette_And_Design_And_Counts_As_Saved) {
@@ -418,10 +416,10 @@ TEST_F(AddCol_Test, Clearing_Empties_Palette_And_Design_And_Counts_As_Saved) {
     pantalla.ADD_Punto_FAST(1, 3, 4, 1);
     designer::Design_Saved = false;
     auto dialog = open(false);
-    EXPECT_TRUE(dialog->save_button()->isEnabled());
+    EXPECT_TRUE(dialog->Guarda_Paleta->isEnabled());
 
     env.dialogs.answers.push_back(Answer::Ok);
-    QTest::mouseClick(dialog->clear_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_EQ(env.dialogs.messages[0].text, text(213));
     EXPECT_EQ(env.dialogs.messages[0].title, text(214));
@@ -433,29 +431,29 @@ TEST_F(AddCol_Test, Clearing_Empties_Palette_And_Design_And_Counts_As_Saved) {
     EXPECT_TRUE(designer::Design_Saved);
     EXPECT_EQ(designer::Current_Colour, 0);
     EXPECT_EQ(designer::Last_Colour, 0);
-    EXPECT_FALSE(dialog->save_button()->isEnabled());
+    EXPECT_FALSE(dialog->Guarda_Paleta->isEnabled());
 }
 
 TEST_F(AddCol_Test, Merging_Into_An_Empty_Palette_Selects_Its_First_Colour) {
     auto dialog = open(false);
     env.dialogs.files.push_back(palette_file(QStringLiteral("m.pck"), {QStringLiteral("M1")}));
-    QTest::mouseClick(dialog->merge_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     EXPECT_EQ(env.dialogs.file_requests.back().title, text(210));
     EXPECT_EQ(env.dialogs.file_requests.back().filter, QStringLiteral("Paletas. *.pck|*.pck"));
     EXPECT_EQ(paletero.Pal_Codigo(1), QStringLiteral("M1"));
     EXPECT_EQ(paletero.Color_Seleccionado(), 1);
     EXPECT_FALSE(designer::Design_Saved);
-    EXPECT_TRUE(dialog->save_button()->isEnabled());
+    EXPECT_TRUE(dialog->Guarda_Paleta->isEnabled());
 
     env.dialogs.files.push_back(palette_file(QStringLiteral("m.pck"), {QStringLiteral("M1")}));
-    QTest::mouseClick(dialog->merge_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_EQ(env.dialogs.messages[0].text, text(211));
     EXPECT_EQ(env.dialogs.messages[0].icon, platform::Icon::Information);
 
     // The save button writes the palette to the name chosen.
     env.dialogs.files.push_back(env.path("paletas/out.pck"));
-    QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+    QTest::mouseClick(dialog->Guarda_Paleta, Qt::LeftButton);
     EXPECT_EQ(env.dialogs.file_requests.back().title, text(215));
     EXPECT_EQ(platform::files::size(env.path("paletas/out.pck")), formats::Palette_File_Size);
 }
@@ -469,7 +467,7 @@ TEST_F(AddCol_Test, The_Opener_Hands_The_Palette_Back_To_The_Main_Window) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_FALSE(dialog->Replace_Mode());
         double_click_swatch(*dialog, 1);
-        QTest::mouseClick(dialog->ok_button(), Qt::LeftButton);
+        QTest::mouseClick(dialog->Aceptar, Qt::LeftButton);
     });
     designer::Open_AddCol(false, paletero, pantalla, hooks, nullptr);
     EXPECT_EQ(pipette_unticked, 1);

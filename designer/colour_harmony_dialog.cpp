@@ -2,8 +2,8 @@
 
 #include "card_library/card_store.h"
 #include "common/entrada.h"
-#include "common/language_editor_shortcut.h"
 #include "common/list_choice.h"
+#include "common/window_setup.h"
 #include "common/window_texts.h"
 #include "designer/main_window.h"
 #include "designer/main_window_art.h"
@@ -13,15 +13,12 @@
 #include "platform/event_loop.h"
 #include "platform/surface.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
@@ -176,13 +173,8 @@ QPixmap accept_picture() {
 
 QToolButton* picture_button(QWidget* parent, const QPixmap& picture, const QRect& place,
                             bool checkable = false) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(place.size() - QSize(4, 4));
-    button->setCheckable(checkable);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    return button;
+    return common::picture_button(parent, QIcon(picture), place.size() - QSize(4, 4), place,
+                                  checkable);
 }
 
 } // namespace
@@ -222,7 +214,8 @@ void Swatch_Button::paintEvent(QPaintEvent*) {
 // ---- Cromatic.
 
 Cromatic::Cromatic(palette::Palette_Control& paletero, QWidget* parent)
-    : QDialog(parent), Paletero(paletero) {
+    : Tool_Dialog(QSize(518, 281), QColor(238, 236, 242), QColor(214, 212, 226), parent),
+      Paletero(paletero) {
     build();
     Load_Texts();
     wheel_ = hue_wheel::Load_Hue_Wheel();
@@ -233,29 +226,9 @@ Cromatic::Cromatic(palette::Palette_Control& paletero, QWidget* parent)
     connect_handlers();
 }
 
-Cromatic::~Cromatic() {
-    qApp->removeEventFilter(this);
-}
-
 void Cromatic::build() {
-    // A tool window of fixed size, with a close box only and no task-bar entry.
-    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(518, 281);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    QLinearGradient ground(0, 0, 0, 281);
-    ground.setColorAt(0, QColor(238, 236, 242));
-    ground.setColorAt(1, QColor(214, 212, 226));
-    look.setBrush(QPalette::Window, ground);
-    setPalette(look);
-
     build_wheel();
     build_controls();
-
-    // The window sees every key before its controls.
-    qApp->installEventFilter(this);
-    common::react_to_language_editor_key(this);
 }
 
 void Cromatic::build_wheel() {
@@ -547,28 +520,6 @@ void Cromatic::Aceptar_Click() {
         if (r > 0) Picked_Colour = r > 1000 ? r - 1000 : r;
     }
     accept();
-}
-
-void Cromatic::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
-
-bool Cromatic::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this)
-        return false;
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    return false;
 }
 
 // ---- The main window's side.

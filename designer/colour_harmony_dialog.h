@@ -3,10 +3,10 @@
 #include "card_library/card_table.h"
 #include "common/idioma.h"
 #include "designer/hue_wheel.h"
+#include "designer/tool_dialog.h"
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
@@ -57,7 +57,7 @@ private:
 //
 // Until a card is chosen only the card list responds. Nothing of the window is kept between
 // openings. Open it through Open_Cromatic, which does the main window's part around it.
-class Cromatic : public QDialog {
+class Cromatic : public Tool_Dialog {
     Q_OBJECT
 public:
     static constexpr int Mark_I = 1;
@@ -65,7 +65,6 @@ public:
     static constexpr int Mark_III = 9;
 
     explicit Cromatic(palette::Palette_Control& paletero, QWidget* parent = nullptr);
-    ~Cromatic() override;
 
     // State of the window.
     const hue_wheel::Wheel_Colours& Wheel_Colours() const { return wheel_; }
@@ -92,10 +91,6 @@ public:
     Swatch_Button* Command2 = nullptr;   // proposal II
     Swatch_Button* Command3 = nullptr;   // proposal III
     QToolButton* Aceptar = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -129,7 +124,6 @@ private:
     cards::Card_Table card_;
     int scheme_ = hue_wheel::Triad;
     std::array<int, 3> proposal_{};
-    bool centred_ = false;
 };
 
 // The main window's side of the tool, for its button Command5: the busy pointer, the tool run

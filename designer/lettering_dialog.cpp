@@ -1,6 +1,6 @@
 #include "designer/lettering_dialog.h"
 
-#include "common/language_editor_shortcut.h"
+#include "common/window_setup.h"
 #include "common/window_texts.h"
 #include "designer/lettering_view.h"
 #include "designer/main_window.h"
@@ -13,13 +13,10 @@
 #include "platform/event_loop.h"
 #include "platform/rounding.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextOption>
@@ -173,13 +170,7 @@ QPixmap hint_picture() {
 
 QToolButton* picture_button(QWidget* parent, const QPixmap& picture, const QRect& place,
                             bool checkable = false) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
-    button->setCheckable(checkable);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    return button;
+    return common::picture_button(parent, QIcon(picture), picture.size(), place, checkable);
 }
 
 QWidget* panel(QWidget* parent, const QRect& place) {
@@ -226,8 +217,8 @@ void Lettering_Swatch::paintEvent(QPaintEvent*) {
 // ---- Fuentes.
 
 Fuentes::Fuentes(int grid_width, int grid_height, Fuentes_Hooks hooks, QWidget* parent)
-    : QDialog(parent), grid_width_(grid_width), grid_height_(grid_height),
-      hooks_(std::move(hooks)) {
+    : Tool_Dialog(QSize(640, 470), QColor(238, 236, 242), QColor(210, 208, 222), parent),
+      grid_width_(grid_width), grid_height_(grid_height), hooks_(std::move(hooks)) {
     font_.family = QString::fromLatin1(Starting_Face);
     font_.point_size = Starting_Size;
     build();
@@ -247,23 +238,7 @@ Fuentes::Fuentes(int grid_width, int grid_height, Fuentes_Hooks hooks, QWidget* 
     Load_Texts();
 }
 
-Fuentes::~Fuentes() {
-    qApp->removeEventFilter(this);
-}
-
 void Fuentes::build() {
-    // A tool window of fixed size, with a close box only and no task-bar entry.
-    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(640, 470);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    QLinearGradient ground(0, 0, 0, 470);
-    ground.setColorAt(0, QColor(238, 236, 242));
-    ground.setColorAt(1, QColor(210, 208, 222));
-    look.setBrush(QPalette::Window, ground);
-    setPalette(look);
-
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(Preview_Delay_Ms);
@@ -285,10 +260,6 @@ void Fuentes::build() {
     Paletero1->setGeometry(0, 470 - palette::Paletero::Control_Height, 640,
                            palette::Paletero::Control_Height);
     Paletero1->Refresh();
-
-    // The window sees every key before its controls.
-    qApp->installEventFilter(this);
-    common::react_to_language_editor_key(this);
 }
 
 void Fuentes::build_view() {
@@ -599,28 +570,9 @@ void Fuentes::B_Aceptar_Click() {
     accept();
 }
 
-void Fuentes::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+void Fuentes::First_Shown() {
     Text1->setFocus();
     Text1->moveCursor(QTextCursor::End);
-}
-
-bool Fuentes::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this)
-        return false;
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    return false;
 }
 
 // ---- The main window's side.

@@ -2,9 +2,9 @@
 
 #include "common/idioma.h"
 #include "designer/lettering_picture.h"
+#include "designer/tool_dialog.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -66,7 +66,7 @@ struct Fuentes_Hooks {
 //
 // The window reads the design's size and the current colour when it opens. Open it through
 // Open_Fuentes, which does the main window's part around it.
-class Fuentes : public QDialog {
+class Fuentes : public Tool_Dialog {
     Q_OBJECT
 public:
     // The font the lettering starts with.
@@ -75,7 +75,6 @@ public:
     static constexpr int Preview_Delay_Ms = 2000;
 
     Fuentes(int grid_width, int grid_height, Fuentes_Hooks hooks, QWidget* parent = nullptr);
-    ~Fuentes() override;
 
     // State of the window.
     int Letter_Slot() const { return letter_slot_; }
@@ -123,8 +122,7 @@ public:
     bool Too_Large() const { return too_large_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void First_Shown() override;
 
 private:
     void build();
@@ -158,7 +156,6 @@ private:
     lettering::Text_Measure measure_;
     QImage pixels_;
     bool too_large_ = false;
-    bool centred_ = false;
 
     QButtonGroup* effects_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -3,8 +3,6 @@
 #include "card_library/card_store.h"
 #include "common/barra.h"
 #include "common/card_swatch_page.h"
-#include "common/language_editor_shortcut.h"
-#include "common/palette_file_commands.h"
 #include "common/window_texts.h"
 #include "frames/frame_art.h"
 #include "frames/frame_model.h"
@@ -14,11 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace frames {
@@ -41,6 +35,10 @@ common::Palette_File_Setup file_setup() {
     setup.save_failed = setup.load_failed;
     setup.merge_report = {text::Merge_Present, text::Merge_Present_Title, false,
                           platform::Icon::Information};
+    setup.colour_present = {text::Colour_Present, text::Colour_Present_Title, false,
+                            platform::Icon::None};
+    setup.palette_full = {text::Palette_Full, text::Palette_Full_Title, false,
+                          platform::Icon::None};
     return setup;
 }
 
@@ -53,26 +51,13 @@ QToolButton* picture_button(QWidget* parent, art::Picture picture, const QRect& 
     return button;
 }
 
-QLabel* bold_label(QWidget* parent, bool bordered) {
-    auto* label = new QLabel(parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    if (bordered) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setAlignment(Qt::AlignCenter);
-    }
-    return label;
-}
-
 } // namespace
 
 AddCol::AddCol(palette::Paletero& paletero, grid::Pantalla& pantalla,
                std::function<void(bool)> enable_undo, QWidget* parent)
-    : QDialog(parent), Paletero(paletero), Pantalla(pantalla),
+    : Card_Palette_Dialog(paletero, file_setup(), parent), Paletero(paletero), Pantalla(pantalla),
       enable_undo_(std::move(enable_undo)) {
     build();
-    files_ = std::make_unique<common::Palette_File_Commands>(Paletero, Idioma, file_setup(), this);
     Load_Texts();
     List_Colour_Cards();
     Page->Show_Card_Page(Page->page_start());
@@ -80,34 +65,12 @@ AddCol::AddCol(palette::Paletero& paletero, grid::Pantalla& pantalla,
     reset_bar();
 }
 
-AddCol::~AddCol() {
-    qApp->removeEventFilter(this);
-}
-
 void AddCol::build() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(560, 282);
-
-    List1 = new QListWidget(this);
-    List1->setGeometry(8, 8, 150, 196);
     connect(List1, &QListWidget::itemDoubleClicked, this, &AddCol::choose_card);
-
-    Page = new common::Card_Swatch_Page(this);
-    Page->move(166, 8);
     connect(Page, &common::Card_Swatch_Page::Colour_Double_Clicked, this, &AddCol::Add_Card_Colour);
-
-    Label4 = bold_label(this, false);
-    Label4->move(166, 8 + Page->height() + 6);
-
-    Shape1 = new common::Card_Colour_Sample(this);
-    Shape1->setGeometry(424, 8, 128, 64);
-    Label2 = bold_label(this, true);
-    Label2->setGeometry(424, 78, 128, 22);
-    Label1 = bold_label(this, true);
-    Label1->setGeometry(424, 104, 128, 44);
-    Label1->setWordWrap(true);
-    Page->set_detail(Label2, Label1, Shape1);
 
     Guarda_Paleta = picture_button(this, art::Picture::Palette_Save, QRect(8, 210, 36, 36));
     Addpaleta = picture_button(this, art::Picture::Palette_Load, QRect(48, 210, 36, 36));
@@ -122,20 +85,11 @@ void AddCol::build() {
     connect(Boton_Menos, &QAbstractButton::clicked, this, &AddCol::Boton_Menos_Click);
     connect(Command2, &QAbstractButton::clicked, this, &AddCol::Command2_Click);
 
-    auto* ok = new QPushButton(this);
-    ok->setIconSize(QSize(24, 24));
-    ok->setIcon(art::picture(art::Picture::Accept, ok->iconSize()));
-    ok->setGeometry(476, 206, 76, 40);
-    ok->setDefault(true);
-    Aceptar = ok;
+    Aceptar->setIcon(art::picture(art::Picture::Accept, Aceptar->iconSize()));
     connect(Aceptar, &QAbstractButton::clicked, this, &QDialog::accept);
 
     Barra = new common::Barra(this);
     Barra->setGeometry(8, 252, 544, 22);
-
-    // The window sees every key before its controls.
-    qApp->installEventFilter(this);
-    common::react_to_language_editor_key(this);
 }
 
 void AddCol::Load_Texts() {
@@ -150,14 +104,6 @@ void AddCol::Load_Texts() {
                                    common::tooltip(Label2, text::Tip_Code),
                                    common::tooltip(Label1, text::Tip_Name),
                                });
-}
-
-const cards::Card_Table& AddCol::Card_Table() const {
-    return Page->card();
-}
-
-int AddCol::Selected_Entry() const {
-    return Page->Selected_Entry();
 }
 
 void AddCol::reset_bar() {
@@ -176,36 +122,13 @@ void AddCol::List_Colour_Cards() {
 }
 
 void AddCol::choose_card(QListWidgetItem* item) {
-    if (!item) return;
-    current_card_ = item->text();
-    cards::Card_Table card;
-    {
-        const Busy busy;
-        card = cards::Read_Card(current_card_);
-    }
-    Page->Show_Card(std::move(card));
-    Label4->setText(QStringLiteral("%1 (%2).").arg(current_card_).arg(Page->card().count()));
-    Label4->adjustSize();
+    if (item) Load_Card(item->text());
 }
 
 void AddCol::Add_Card_Colour() {
+    const int result = Add_Selected_Colour();
+    if (result == 0) return;
     const cards::Card_Record& colour = Page->Selected_Colour();
-    const QString maker = current_card_.left(formats::Palette_Marca_Width);
-    const int result =
-        Paletero.Añade_Color(colour.R, colour.G, colour.B, colour.Codigo, colour.Nombre, maker);
-    if (result > 1000) {
-        platform::message_box(Idioma.Lee(text::Colour_Present),
-                              Idioma.Lee(text::Colour_Present_Title), platform::Icon::None,
-                              platform::Buttons::Ok, 1, this);
-        return;
-    }
-    if (result == -1) {
-        platform::message_box(Idioma.Lee(text::Palette_Full), Idioma.Lee(text::Palette_Full_Title),
-                              platform::Icon::None, platform::Buttons::Ok, 1, this);
-        return;
-    }
-    // 0: a colour without a code, which the page never offers; nothing was added.
-    if (result < 1) return;
     Pantalla.ADD_Color(result, colour.R, colour.G, colour.B);
     Update_Palette_Buttons();
     Paletero.Color_Seleccionado(result);
@@ -250,7 +173,7 @@ void AddCol::colours_to_canvas(int caption) {
 }
 
 void AddCol::Addpaleta_Click() {
-    const common::Palette_Command result = files_->Load(!Frame_Saved, [this] { empty_frame(); });
+    const common::Palette_Command result = files->Load(!Frame_Saved, [this] { empty_frame(); });
     if (result == common::Palette_Command::Declined) return;
     if (result == common::Palette_Command::Cancelled) {
         Update_Palette_Buttons();
@@ -268,7 +191,7 @@ void AddCol::Addpaleta_Click() {
 }
 
 void AddCol::Command1_Click() {
-    if (files_->Merge(false) != common::Palette_Command::Done) return;
+    if (files->Merge(false) != common::Palette_Command::Done) return;
     const Busy busy;
     colours_to_canvas(text::Merge_Progress);
     // The buttons follow the palette, which may have had no colour before.
@@ -320,7 +243,7 @@ void AddCol::Boton_Menos_Click() {
 }
 
 void AddCol::Command2_Click() {
-    if (files_->Clear(!Frame_Saved) != common::Palette_Command::Done) return;
+    if (files->Clear(!Frame_Saved) != common::Palette_Command::Done) return;
     const Busy busy;
     empty_frame();
     Frame_Saved = true;
@@ -329,23 +252,7 @@ void AddCol::Command2_Click() {
 }
 
 void AddCol::Guarda_Paleta_Click() {
-    files_->Save();
-}
-
-bool AddCol::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Aceptar->click();
-        return true;
-    }
-    return false;
+    files->Save();
 }
 
 } // namespace frames

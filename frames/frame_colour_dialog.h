@@ -1,24 +1,15 @@
 #pragma once
 
-#include "card_library/card_table.h"
-#include "common/idioma.h"
+#include "common/card_palette_dialog.h"
 
-#include <QDialog>
-#include <QString>
 #include <functional>
-#include <memory>
 
 class QAbstractButton;
-class QLabel;
-class QListWidget;
 class QListWidgetItem;
 
 namespace common {
 class Barra;
-class Card_Colour_Sample;
-class Card_Swatch_Page;
-class Palette_File_Commands;
-} // namespace common
+}
 namespace grid {
 class Pantalla;
 }
@@ -38,17 +29,11 @@ namespace frames {
 //
 // It works on the editor's palette control and canvas and on the program-wide frame state;
 // `enable_undo` switches the editor's undo button.
-class AddCol : public QDialog {
+class AddCol : public common::Card_Palette_Dialog {
     Q_OBJECT
 public:
     AddCol(palette::Paletero& paletero, grid::Pantalla& pantalla,
            std::function<void(bool)> enable_undo, QWidget* parent = nullptr);
-    ~AddCol() override;
-
-    // The loaded card as listed (empty before one is loaded), its colours and the selected one.
-    const QString& Current_Card() const { return current_card_; }
-    const cards::Card_Table& Card_Table() const;
-    int Selected_Entry() const;
 
     // The commands of the buttons.
     void Add_Card_Colour();
@@ -58,22 +43,12 @@ public:
     void Command2_Click();
     void Guarda_Paleta_Click();
 
-    QListWidget* List1 = nullptr;
-    common::Card_Swatch_Page* Page = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;
-    common::Card_Colour_Sample* Shape1 = nullptr;
     QAbstractButton* Guarda_Paleta = nullptr;
     QAbstractButton* Addpaleta = nullptr;
     QAbstractButton* Command1 = nullptr;
     QAbstractButton* Boton_Menos = nullptr;
     QAbstractButton* Command2 = nullptr;
-    QAbstractButton* Aceptar = nullptr;
     common::Barra* Barra = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -89,9 +64,6 @@ private:
     palette::Paletero& Paletero;
     grid::Pantalla& Pantalla;
     std::function<void(bool)> enable_undo_;
-    common::Idioma Idioma;
-    std::unique_ptr<common::Palette_File_Commands> files_;
-    QString current_card_;
 };
 
 } // namespace frames

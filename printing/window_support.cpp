@@ -3,27 +3,11 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QToolButton>
 
 namespace printing {
-
-Key_Preview::Key_Preview(QWidget* window, std::function<bool(QKeyEvent&)> handle)
-    : QObject(window), window_(window), handle_(std::move(handle)) {
-    qApp->installEventFilter(this);
-}
-
-Key_Preview::~Key_Preview() {
-    if (qApp) qApp->removeEventFilter(this);
-}
-
-bool Key_Preview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !window_) return false;
-    if (static_cast<QWidget*>(watched)->window() != window_) return false;
-    return handle_(*static_cast<QKeyEvent*>(event));
-}
 
 Qt::KeyboardModifiers plain_modifiers(const QKeyEvent& event) {
     return event.modifiers() & ~Qt::KeypadModifier;

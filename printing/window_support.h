@@ -1,11 +1,9 @@
 #pragma once
 
+#include "common/key_preview.h"
 #include "printing/studio_art.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -16,18 +14,8 @@ class QWidget;
 
 namespace printing {
 
-// A window that sees every key before its controls, whichever has the focus: `handle` gets each
-// key press meant for a widget of `window` and returns true when it took the key.
-class Key_Preview : public QObject {
-public:
-    Key_Preview(QWidget* window, std::function<bool(QKeyEvent&)> handle);
-    ~Key_Preview() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<QWidget> window_;
-    std::function<bool(QKeyEvent&)> handle_;
-};
+// The windows' key preview.
+using common::Key_Preview;
 
 // Modifiers without the keypad flag.
 Qt::KeyboardModifiers plain_modifiers(const QKeyEvent& event);

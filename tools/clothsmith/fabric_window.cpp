@@ -4,6 +4,7 @@
 #include "common/card_swatch_page.h"
 #include "common/entrada.h"
 #include "common/language_editor_shortcut.h"
+#include "common/window_setup.h"
 #include "common/window_texts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -16,12 +17,10 @@
 #include "tools/clothsmith/new_fabric_dialog.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -83,12 +82,7 @@ QLabel* make_label(QWidget* parent, const QRect& place, bool heading = false) {
 }
 
 QToolButton* picture_button(QWidget* parent, art::Button picture, const QRect& place) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(art::button_icon(picture));
-    button->setIconSize(QSize(32, 32));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    return button;
+    return common::picture_button(parent, art::button_icon(picture), QSize(32, 32), place);
 }
 
 QLineEdit* colour_box(QWidget* parent, const QRect& place) {
@@ -130,13 +124,7 @@ Nuevos::Nuevos(QWidget* parent) : QWidget(parent) {
 Nuevos::~Nuevos() = default;
 
 void Nuevos::build() {
-    // A fixed single border without a maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(Width, Height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    common::make_fixed_window(*this, QSize(Width, Height));
 
     // The list and its buttons.
     Label11 = make_label(this, QRect(8, 8, 200, 18), true);

@@ -1,6 +1,7 @@
 #include "new_fabric_dialog.h"
 
 #include "common/language_editor_shortcut.h"
+#include "common/window_setup.h"
 #include "common/window_texts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -54,10 +55,7 @@ QPushButton* picture_button(QWidget* parent, art::Button picture, const QRect& p
 
 Form_Tejido::Form_Tejido(QAbstractButton* lock_box, QWidget* parent)
     : QDialog(parent), lock_box_(lock_box) {
-    // A fixed tool window without minimise and maximise boxes, not in the task bar.
-    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(Width, Height);
+    common::make_tool_window(*this, QSize(Width, Height));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -4,8 +4,8 @@
 #include "common/card_swatch_page.h"
 #include "common/language_editor_shortcut.h"
 #include "common/palette_file_commands.h"
+#include "common/window_setup.h"
 #include "common/window_texts.h"
-#include "formats/palette_record.h"
 #include "palette/paletero.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
@@ -14,10 +14,8 @@
 #include "tools/huesmith/huesmith_art.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -88,16 +86,13 @@ common::Palette_File_Setup file_setup() {
     setup.save_failed = {Save_Failed, Save_Failed_Title, false, platform::Icon::None};
     setup.merge_report = {Merge_All_New, Merge_All_New_Title, false, platform::Icon::None};
     setup.report_when_all_new = true;
+    setup.colour_present = {Colour_Present, Colour_Present_Title, false, platform::Icon::None};
+    setup.palette_full = {Palette_Full, Palette_Full_Title, false, platform::Icon::None};
     return setup;
 }
 
 QToolButton* picture_button(QWidget* parent, art::Button picture, const QRect& place) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(art::button_icon(picture));
-    button->setIconSize(QSize(32, 32));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    return button;
+    return common::picture_button(parent, art::button_icon(picture), QSize(32, 32), place);
 }
 
 QLabel* bordered_label(QWidget* parent, const QRect& place) {
@@ -123,13 +118,7 @@ Tonalario::Tonalario(QWidget* parent) : QWidget(parent) {
 Tonalario::~Tonalario() = default;
 
 void Tonalario::build() {
-    // A fixed single border without a maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(Width, Height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    common::make_fixed_window(*this, QSize(Width, Height));
 
     Label3 = new QLabel(this);
     Label3->setGeometry(8, 6, 184, 18);
@@ -259,14 +248,7 @@ int Tonalario::colours_in_palette() const {
 }
 
 void Tonalario::Add_Card_Colour() {
-    const cards::Card_Record& colour = Picture1->Selected_Colour();
-    const QString maker = card_name_.left(formats::Palette_Marca_Width);
-    const int added =
-        Paletero->Añade_Color(colour.R, colour.G, colour.B, colour.Codigo, colour.Nombre, maker);
-    if (added == -1) return message(Palette_Full, Palette_Full_Title);
-    if (added > 1000) return message(Colour_Present, Colour_Present_Title);
-    // 0: a colour without a code, which the page never offers; nothing was added.
-    if (added < palette::First_Colour_Slot) return;
+    if (files_->Add_Card_Colour(Picture1->Selected_Colour(), card_name_) == 0) return;
     Update_Palette_Buttons();
     Paletero->Refresh();
     palette_saved_ = false;

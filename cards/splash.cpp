@@ -7,7 +7,6 @@
 #include "platform/program.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace chartsmith {
 
@@ -16,16 +15,10 @@ namespace {
 constexpr int Version_Text = 0;
 constexpr int Second_Line = 1;
 
-QLabel* label(QWidget* parent, const QColor& colour, bool bold) {
-    auto* l = new QLabel(parent);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    QFont font = l->font();
-    font.setBold(bold);
-    l->setFont(font);
-    return l;
+QFont bold_font() {
+    QFont font;
+    font.setBold(true);
+    return font;
 }
 
 } // namespace
@@ -34,22 +27,26 @@ inicio::inicio(QWidget* parent)
     : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true, .keys_end_wait = Keys::Typing},
                     parent) {
     set_fixed_size(Width, Height);
-    background_ = art::splash_background(size());
+    set_picture(art::splash_background(size()));
 
     // Each line over its darker copy, one pixel to the right and below.
-    Label1 = label(this, QColor(128, 128, 128), true);
-    Label3 = label(this, QColor(224, 224, 224), true);
-    Label3->setGeometry(14, 12, Width - 28, 20);
-    Label5 = label(this, QColor(192, 192, 192), true);
-    Label2 = label(this, QColor(255, 255, 255), true);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    Label2->setGeometry(20, Height - 58, Width - 40, 40);
-    Label5->setAlignment(Label2->alignment());
-    Label5->setWordWrap(true);
-    Label4 = label(this, QColor(128, 128, 128), false);
+    const QRect version(14, 12, Width - 28, 20);
+    const QRect second(20, Height - 58, Width - 40, 40);
+    Label1 = add_line(
+        {.place = version.translated(1, 1), .colour = QColor(128, 128, 128), .font = bold_font()});
+    Label3 = add_line({.place = version, .colour = QColor(224, 224, 224), .font = bold_font()});
+    Label5 = add_line({.place = second.translated(1, 1),
+                       .colour = QColor(192, 192, 192),
+                       .font = bold_font(),
+                       .alignment = Qt::AlignCenter,
+                       .word_wrap = true});
+    Label2 = add_line({.place = second,
+                       .colour = QColor(255, 255, 255),
+                       .font = bold_font(),
+                       .alignment = Qt::AlignCenter,
+                       .word_wrap = true});
+    Label4 = add_line({.place = QRect(2, 0, 10, 14), .colour = QColor(128, 128, 128)});
     Label4->setText(QStringLiteral("-"));
-    Label4->setGeometry(2, 0, 10, 14);
 
     // The load: the language, before anything is shown or refused.
     Idioma.Inicia(255);
@@ -65,13 +62,9 @@ Generador* inicio::editor() const {
 }
 
 void inicio::Prepare() {
-    const platform::program::Version v = platform::program::version();
-    Label3->setText(Idioma.Lee(Version_Text) +
-                    QStringLiteral("/%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
-    Label1->setGeometry(Label3->geometry().translated(1, 1));
+    Label3->setText(version_text(Idioma.Lee(Version_Text), QStringLiteral("/")));
     Label1->setText(Label3->text());
     Label2->setText(Idioma.Lee(Second_Line));
-    Label5->setGeometry(Label2->geometry().translated(1, 1));
     Label5->setText(Label2->text());
     repaint();
 
@@ -85,11 +78,6 @@ void inicio::Hand_Over() {
     handed_over_ = true;
     editor_->show();
     common::test_report(QStringLiteral("main window|%1 cards").arg(cards::Card_Names().size()));
-}
-
-void inicio::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, background_);
 }
 
 } // namespace chartsmith

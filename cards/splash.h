@@ -3,7 +3,6 @@
 #include "common/idioma.h"
 #include "common/splash_window.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 class QLabel;
@@ -39,10 +38,8 @@ public:
 protected:
     void Prepare() override;
     void Hand_Over() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background_;
     QPointer<Generador> editor_;
     bool handed_over_ = false;
 };

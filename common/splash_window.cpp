@@ -4,7 +4,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -37,6 +39,31 @@ void Splash_Window::set_fixed_size(int width, int height) {
     setFixedSize(width, height);
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - QPoint(width / 2, height / 2));
+}
+
+void Splash_Window::set_picture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+QLabel* Splash_Window::add_line(const Splash_Line& line) {
+    auto* label = new QLabel(this);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, line.colour);
+    label->setPalette(palette);
+    label->setFont(line.font);
+    label->setAlignment(line.alignment);
+    label->setWordWrap(line.word_wrap);
+    // A line without a place is placed once its text is known.
+    if (!line.place.isNull()) label->setGeometry(line.place);
+    return label;
+}
+
+QString Splash_Window::version_text(const QString& text0, const QString& separator,
+                                    const platform::program::Version& version) {
+    return text0 + separator +
+           QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
 }
 
 void Splash_Window::restart_delay() {
@@ -94,6 +121,14 @@ void Splash_Window::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Splash_Window::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!picture_.isNull())
+        p.drawPixmap(0, 0, picture_);
+    else
+        p.fillRect(rect(), palette().window());
 }
 
 } // namespace common

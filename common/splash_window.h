@@ -1,20 +1,39 @@
 #pragma once
 
+#include "platform/program.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
+class QLabel;
 class QTimer;
 
 namespace common {
 
+// How one line of a splash's text looks and where it lies over the picture.
+struct Splash_Line {
+    QRect place{}; // none: the splash places it once its text is known
+    QColor colour{0, 0, 0};
+    QFont font{};
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool word_wrap = false;
+};
+
 // The splash every program shows while it starts: a frameless fixed window centred on the
 // screen, not in the task bar, that waits its delay and then hands over to the program's main
-// window, once. A program derives its own splash from it, paints its picture and labels, and
+// window, once. A program derives its own splash from it, gives it its picture and its lines, and
 // says what the hand-over does:
 //
 //     class inicio : public common::Splash_Window {
 //     public:
 //         inicio() : Splash_Window({.delay_ms = 5000, .click_ends_wait = true}) {
 //             set_fixed_size(504, 264);
+//             set_picture(art::splash_picture(size()));
+//             Label3 = add_line({.place = QRect(12, 10, 480, 22), .colour = Qt::blue});
 //         }
 //     protected:
 //         void Prepare() override { /* load the main window hidden */ }
@@ -47,6 +66,17 @@ public:
 
     // Fixes the size in pixels and centres the window on the screen.
     void set_fixed_size(int width, int height);
+    // The picture the splash shows, from its top-left corner; without one it shows its window
+    // colour.
+    void set_picture(const QPixmap& picture);
+    // A line of text over the picture, which shows through around the letters.
+    QLabel* add_line(const Splash_Line& line);
+
+    // The version line's text: `text0` (the program's name in its language), `separator` (" R ",
+    // " R." or "/"), then major.minor.revision in plain decimal.
+    static QString
+    version_text(const QString& text0, const QString& separator,
+                 const platform::program::Version& version = platform::program::version());
 
     // The delay; tests drive it by calling its timeout.
     QTimer* delay_timer() const { return timer_; }
@@ -73,8 +103,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap picture_;
     QTimer* timer_;
     int delay_ms_;
     Behaviour behaviour_;

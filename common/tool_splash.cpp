@@ -11,14 +11,9 @@ namespace common {
 
 namespace {
 
-void style_line(QLabel* label, const Tool_Splash_Line& line) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, line.colour);
-    label->setPalette(palette);
-    label->setFont(line.font);
-    label->setAlignment(line.alignment);
-    label->setWordWrap(true);
-    label->setGeometry(line.place);
+Splash_Line wrapped(Splash_Line line) {
+    line.word_wrap = true;
+    return line;
 }
 
 // One cross stitch filling a cell of `cell` pixels at x, y.
@@ -35,22 +30,14 @@ Tool_Splash::Tool_Splash(Tool_Splash_Setup setup, QWidget* parent)
     : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true}, parent),
       setup_(std::move(setup)) {
     set_fixed_size(setup_.size.width(), setup_.size.height());
-    Label3 = new QLabel(this);
-    style_line(Label3, setup_.version_line);
-    Label2 = new QLabel(this);
-    style_line(Label2, setup_.text_line);
+    set_picture(setup_.picture);
+    Label3 = add_line(wrapped(setup_.version_line));
+    Label2 = add_line(wrapped(setup_.text_line));
     Idioma.Inicia(255);
 }
 
-QString Tool_Splash::version_text(const QString& text0, const QString& separator,
-                                  const platform::program::Version& version) {
-    return text0 + separator +
-           QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
-}
-
 void Tool_Splash::Prepare() {
-    Label3->setText(
-        version_text(Idioma.Lee(0), setup_.version_separator, platform::program::version()));
+    Label3->setText(version_text(Idioma.Lee(0), setup_.version_separator));
     Label2->setText(Idioma.Lee(1));
     // Both lines are on screen before the main window's loading holds the event loop.
     repaint();
@@ -59,14 +46,6 @@ void Tool_Splash::Prepare() {
 
 void Tool_Splash::Hand_Over() {
     if (setup_.show_main_window) setup_.show_main_window();
-}
-
-void Tool_Splash::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (!setup_.picture.isNull())
-        p.drawPixmap(0, 0, setup_.picture);
-    else
-        p.fillRect(rect(), palette().window());
 }
 
 bool show_tool_splash(const QString& executable, Tool_Splash_Setup setup) {

@@ -18,13 +18,8 @@ class QLabel;
 
 namespace common {
 
-// How one of the tool splash's two lines looks and where it lies.
-struct Tool_Splash_Line {
-    QRect place;
-    QColor colour{0, 0, 0};
-    QFont font;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-};
+// One of the tool splash's two lines; the splash wraps both.
+using Tool_Splash_Line = Splash_Line;
 
 // What a program tells the tool splash about itself.
 struct Tool_Splash_Setup {
@@ -55,10 +50,6 @@ public:
 
     explicit Tool_Splash(Tool_Splash_Setup setup, QWidget* parent = nullptr);
 
-    // text 0, the separator, then major.minor.revision in plain decimal.
-    static QString version_text(const QString& text0, const QString& separator,
-                                const platform::program::Version& version);
-
     QLabel* Label3; // the version line
     QLabel* Label2; // the second line
     common::Idioma Idioma;
@@ -66,7 +57,6 @@ public:
 protected:
     void Prepare() override;
     void Hand_Over() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     Tool_Splash_Setup setup_;

@@ -45,10 +45,14 @@ common::Tool_Splash_Setup splash_setup(std::function<void(Marcos&)> shown) {
     setup.version_separator = QStringLiteral(" R ");
     setup.size = Splash_Size;
     setup.picture = art::splash_picture(Splash_Size);
-    setup.version_line = {QRect(24, 22, 420, 20), QColor(0, 0, 192), bold_font(9),
-                          Qt::AlignLeft | Qt::AlignVCenter};
-    setup.text_line = {QRect(24, 180, Splash_Size.width() - 48, 60), QColor(128, 0, 0),
-                       bold_font(10), Qt::AlignCenter};
+    setup.version_line = {.place = QRect(24, 22, 420, 20),
+                          .colour = QColor(0, 0, 192),
+                          .font = bold_font(9),
+                          .alignment = Qt::AlignLeft | Qt::AlignVCenter};
+    setup.text_line = {.place = QRect(24, 180, Splash_Size.width() - 48, 60),
+                       .colour = QColor(128, 0, 0),
+                       .font = bold_font(10),
+                       .alignment = Qt::AlignCenter};
     // The editor lives from the splash's load until it is closed, when it deletes itself.
     common::open_main_window<Marcos>(setup, std::move(shown));
     return setup;

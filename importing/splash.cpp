@@ -11,22 +11,16 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
 
 namespace zaduduzi {
 
 namespace {
 
-QLabel* blue_label(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
+// Both lines: bold, in blue.
+common::Splash_Line blue_line(const QRect& place, Qt::Alignment alignment) {
+    QFont bold;
+    bold.setBold(true);
+    return {.place = place, .colour = QColor(0, 0, 192), .font = bold, .alignment = alignment};
 }
 
 } // namespace
@@ -35,11 +29,9 @@ inicio::inicio(QWidget* parent)
     : Splash_Window({.delay_ms = Delay_ms, .click_ends_wait = true, .keys_end_wait = Keys::Any},
                     parent) {
     set_fixed_size(Width, Height);
-    background_ = art::splash_background(size());
-    Label3 = blue_label(this);
-    Label3->setGeometry(12, 10, Width - 24, 22);
-    Label2 = blue_label(this);
-    Label2->setAlignment(Qt::AlignCenter);
+    set_picture(art::splash_background(size()));
+    Label3 = add_line(blue_line(QRect(12, 10, Width - 24, 22), Qt::AlignLeft | Qt::AlignVCenter));
+    Label2 = add_line(blue_line(QRect(), Qt::AlignCenter));
 
     // The load.
     Histogram_Open = false;
@@ -61,9 +53,7 @@ Importa_paso_1* inicio::step1() const {
 
 void inicio::Prepare() {
     setCursor(art::busy_pointer());
-    const platform::program::Version v = platform::program::version();
-    Label3->setText(Idioma1.Lee(texts::Product) +
-                    QStringLiteral(" R %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    Label3->setText(version_text(Idioma1.Lee(texts::Product), QStringLiteral(" R ")));
     Label2->setText(Idioma1.Lee(texts::Splash_Line));
     Label2->adjustSize();
     Label2->move((Width - Label2->width()) / 2, Height - Label2->height() - 18);
@@ -90,11 +80,6 @@ void inicio::Hand_Over() {
     handed_over_ = true;
     step1_->show();
     common::test_report(QStringLiteral("step 1 shown"));
-}
-
-void inicio::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, background_);
 }
 
 } // namespace zaduduzi

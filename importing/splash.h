@@ -3,7 +3,6 @@
 #include "common/idioma.h"
 #include "common/splash_window.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 class QLabel;
@@ -37,10 +36,8 @@ public:
 protected:
     void Prepare() override;
     void Hand_Over() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background_;
     QPointer<Importa_paso_1> step1_;
     bool handed_over_ = false;
 };

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
 
 namespace printing {
 
@@ -29,33 +28,26 @@ void set_main_window_opener(Main_Window_Opener installed) {
 }
 
 QString Inicio::version_line() {
-    const platform::program::Version v = platform::program::version();
-    return common::Program_Print +
-           QStringLiteral(" R.%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
+    return version_text(common::Program_Print, QStringLiteral(" R."));
 }
 
 Inicio::Inicio(QWidget* parent) : Splash_Window({.delay_ms = Delay_ms}, parent) {
     set_fixed_size(Width, Height);
-    background_ = art::splash_background(QSize(Width, Height));
-    QPalette blue = palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
-
-    Label1 = new QLabel(this);
-    Label1->setPalette(blue);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont version = Label1->font();
+    set_picture(art::splash_background(QSize(Width, Height)));
+    const QColor blue(0, 0, 192);
+    QFont version;
     version.setPointSizeF(9.75);
-    Label1->setFont(version);
-    Label1->setGeometry(16, 12, Width - 32, 22);
-
-    Label2 = new QLabel(this);
-    Label2->setPalette(blue);
-    Label2->setAlignment(Qt::AlignCenter);
-    QFont bold = Label2->font();
+    Label1 = add_line({.place = QRect(16, 12, Width - 32, 22),
+                       .colour = blue,
+                       .font = version,
+                       .alignment = Qt::AlignRight | Qt::AlignVCenter});
+    QFont bold;
     bold.setPointSizeF(8.25);
     bold.setBold(true);
-    Label2->setFont(bold);
-    Label2->setGeometry(16, Height - 40, Width - 32, 22);
+    Label2 = add_line({.place = QRect(16, Height - 40, Width - 32, 22),
+                       .colour = blue,
+                       .font = bold,
+                       .alignment = Qt::AlignCenter});
 
     Idioma.Inicia(255);
 }
@@ -77,11 +69,6 @@ void Inicio::Hand_Over() {
         return;
     }
     if (opener()) opener()();
-}
-
-void Inicio::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, background_);
 }
 
 } // namespace printing

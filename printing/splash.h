@@ -3,7 +3,6 @@
 #include "common/idioma.h"
 #include "common/splash_window.h"
 
-#include <QPixmap>
 #include <functional>
 
 class QLabel;
@@ -34,10 +33,6 @@ public:
 protected:
     void Prepare() override;
     void Hand_Over() override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap background_;
 };
 
 } // namespace printing

@@ -37,6 +37,81 @@ namespace zaduduzi {
 
 namespace T = step2_texts;
 
+// --- What the tools share ----------------------------------------------------------------------
+
+void Importa_paso_2::clear_bar() {
+    Control_barra->Caption(QString());
+    Control_barra->Value(0);
+}
+
+void Importa_paso_2::adjust_tones(int caption,
+                                  const std::function<void(const Work_Hooks&)>& adjust) {
+    Control_barra->Caption(text(caption));
+    Control_barra->Max(Picture_Width - 1);
+    Control_barra->Min(0);
+    Control_barra->Value(0);
+    adjust(bar_hooks(Control_barra));
+    Control_barra->Value(Control_barra->Max());
+    Save_Undo_Step();
+    Redisplay();
+}
+
+void Importa_paso_2::change_selection(
+    const std::function<void(platform::imaging::Selection&)>& change) {
+    Update_Selection_Tools();
+    if (!Selection_Mask.exists()) return;
+    change(Selection_Mask);
+    IVW->show_selection(Selection_Mask);
+}
+
+bool Importa_paso_2::start_selection_tool(int caption, bool needs_colour) {
+    Update_Selection_Tools();
+    if (!Selection_Mask.exists() || (needs_colour && Picked_RGB.is_white())) return false;
+    Lock_UI();
+    Control_barra->Caption(text(caption));
+    Control_barra->Min(0);
+    Control_barra->Max(Selection_Mask.width() - 1);
+    return true;
+}
+
+void Importa_paso_2::finish_tool(Rgb picked) {
+    Picked_RGB = picked;
+    Show_Picked_Colour(picked.r, picked.g, picked.b);
+    Redisplay();
+    Save_Undo_Step();
+    clear_bar();
+    Unlock_UI();
+    Redisplay();
+}
+
+bool Importa_paso_2::take_from_palette(int caption, Rgb picked,
+                                       const std::function<bool(const Work_Hooks&)>& take) {
+    Lock_UI();
+    drop_selection();
+    Control_barra->Caption(text(caption));
+    Control_barra->Max(Picture_Width);
+    const bool taken = take(bar_hooks(Control_barra));
+    if (taken) {
+        Redisplay();
+        Picked_RGB = picked;
+        Show_Picked_Colour(picked.r, picked.g, picked.b);
+        Save_Undo_Step();
+    }
+    clear_bar();
+    return taken;
+}
+
+void Importa_paso_2::finish_automatic_conversion() {
+    Auto_Convert();
+    if (!Abort_Flag) Command14_Click();
+    IVW->redraw();
+    Unlock_UI();
+    Control_barra->Caption(text(T::Conversion_Done));
+    Control_barra->Value(0);
+    if (!Abort_Flag) TTab->setCurrentIndex(1);
+    Abort_Flag = false;
+}
+
 // --- The colour card -------------------------------------------------------------------------
 
 void Importa_paso_2::List_Colour_Cards() {
@@ -85,19 +160,11 @@ void Importa_paso_2::Paso_a_paleta_Click() {
         return;
     }
     if (move.palette_full) {
-        Control_barra->Caption(QString());
-        Control_barra->Value(0);
+        clear_bar();
         Unlock_UI();
         return;
     }
-    Redisplay();
-    Show_Picked_Colour(255, 255, 255);
-    Picked_RGB = White;
-    Save_Undo_Step();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
-    Unlock_UI();
-    Redisplay();
+    finish_tool(White);
 }
 
 void Importa_paso_2::Agrupa_Tono_Click() {
@@ -105,20 +172,13 @@ void Importa_paso_2::Agrupa_Tono_Click() {
     const int x = static_cast<int>(Picked_X);
     const int y = static_cast<int>(Picked_Y);
     if (!Remaining_Picture.contains(x, y)) return;
-    Lock_UI();
-    Control_barra->Caption(text(T::Adjusting_Tones));
-    Control_barra->Max(Picture_Width - 1);
-    Control_barra->Min(0);
-    Control_barra->Value(0);
     const Rgb reference = colour_at(Remaining_Picture, x, y);
-    Group_Tones(Remaining_Picture, reference, Colour_Tolerance(Entrada3->Value()),
-                bar_hooks(Control_barra));
-    Control_barra->Value(Control_barra->Max());
-    Save_Undo_Step();
-    Redisplay();
+    Lock_UI();
+    adjust_tones(T::Adjusting_Tones, [&](const Work_Hooks& hooks) {
+        Group_Tones(Remaining_Picture, reference, Colour_Tolerance(Entrada3->Value()), hooks);
+    });
     Show_Picked_Colour(reference.r, reference.g, reference.b);
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    clear_bar();
     Unlock_UI();
 }
 
@@ -187,8 +247,7 @@ void Importa_paso_2::Convert_All_Colours() {
         [this](const Colour_Move& m) { Show_Picked_Colour(m.colour.r, m.colour.g, m.colour.b); });
     if (run.palette_full) Abort_Flag = true;
     Save_Undo_Step();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    clear_bar();
 }
 
 // --- Automatic conversion --------------------------------------------------------------------
@@ -241,28 +300,14 @@ void Importa_paso_2::Paso_Automatico_Click() {
     Entrada5->Value(5);
     Command1_Click();
     Command4_Click();
-    Auto_Convert();
-    if (!Abort_Flag) Command14_Click();
-    IVW->redraw();
-    Unlock_UI();
-    Control_barra->Caption(text(T::Conversion_Done));
-    Control_barra->Value(0);
-    if (!Abort_Flag) TTab->setCurrentIndex(1);
-    Abort_Flag = false;
+    finish_automatic_conversion();
 }
 
 void Importa_paso_2::Command13_Click() {
     Abort_Flag = false;
     Command18_Click();
     Lock_UI();
-    Auto_Convert();
-    if (!Abort_Flag) Command14_Click();
-    IVW->redraw();
-    Unlock_UI();
-    Control_barra->Caption(text(T::Conversion_Done));
-    Control_barra->Value(0);
-    if (!Abort_Flag) TTab->setCurrentIndex(1);
-    Abort_Flag = false;
+    finish_automatic_conversion();
 }
 
 // --- Levels and clean-up ---------------------------------------------------------------------
@@ -271,36 +316,23 @@ void Importa_paso_2::Command1_Click() {
     const int level = Dark_Level(Entrada4->Value());
     if (level == 0) return;
     Lock_UI();
-    Control_barra->Caption(text(T::Adjusting_Tones));
-    Control_barra->Max(Picture_Width - 1);
-    Control_barra->Min(0);
-    Control_barra->Value(0);
-    Dark_Threshold(Remaining_Picture, level, bar_hooks(Control_barra));
-    Control_barra->Value(Control_barra->Max());
-    Save_Undo_Step();
-    Redisplay();
+    adjust_tones(T::Adjusting_Tones,
+                 [&](const Work_Hooks& hooks) { Dark_Threshold(Remaining_Picture, level, hooks); });
     Draw_Level_Histogram();
     Show_Picked_Colour(0, 0, 0);
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    clear_bar();
     Unlock_UI();
 }
 
 void Importa_paso_2::Command4_Click() {
     if (Entrada5->Value() == 0) return;
     Lock_UI();
-    Control_barra->Caption(text(T::Adjusting_Tones));
-    Control_barra->Max(Picture_Width - 1);
-    Control_barra->Min(0);
-    Control_barra->Value(0);
-    Light_Threshold(Remaining_Picture, Light_Level(Entrada5->Value()), bar_hooks(Control_barra));
-    Control_barra->Value(Control_barra->Max());
-    Save_Undo_Step();
-    Redisplay();
+    adjust_tones(T::Adjusting_Tones, [&](const Work_Hooks& hooks) {
+        Light_Threshold(Remaining_Picture, Light_Level(Entrada5->Value()), hooks);
+    });
     Draw_Level_Histogram();
     Show_Picked_Colour(255, 255, 255);
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    clear_bar();
     Unlock_UI();
 }
 
@@ -312,8 +344,7 @@ void Importa_paso_2::Command20_Click() {
     Level_Filter(Remaining_Picture, Filter_Level(Entrada2->Value()));
     Save_Undo_Step();
     Redisplay();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    clear_bar();
     Draw_Level_Histogram();
     Unlock_UI();
 }
@@ -402,38 +433,25 @@ void Importa_paso_2::drop_selection() {
 }
 
 void Importa_paso_2::Command2_Click() {
-    Update_Selection_Tools();
-    if (!Selection_Mask.exists()) return;
-    platform::imaging::invert(Selection_Mask);
-    IVW->show_selection(Selection_Mask);
+    change_selection([](platform::imaging::Selection& mask) { platform::imaging::invert(mask); });
 }
 
 void Importa_paso_2::Command16_Click() {
-    Update_Selection_Tools();
-    if (!Selection_Mask.exists()) return;
-    platform::imaging::grow(Selection_Mask, false);
-    IVW->show_selection(Selection_Mask);
+    change_selection(
+        [](platform::imaging::Selection& mask) { platform::imaging::grow(mask, false); });
 }
 
 void Importa_paso_2::Command17_Click() {
-    Update_Selection_Tools();
-    if (!Selection_Mask.exists()) return;
-    platform::imaging::shrink(Selection_Mask, false);
-    IVW->show_selection(Selection_Mask);
+    change_selection(
+        [](platform::imaging::Selection& mask) { platform::imaging::shrink(mask, false); });
 }
 
 void Importa_paso_2::Command6_Click() {
-    Update_Selection_Tools();
-    if (!Selection_Mask.exists() || Picked_RGB.is_white()) return;
-    Lock_UI();
-    Control_barra->Caption(text(T::Painting));
-    Control_barra->Min(0);
-    Control_barra->Max(Selection_Mask.width() - 1);
+    if (!start_selection_tool(T::Painting, true)) return;
     Paint_Selection(Remaining_Picture, Selection_Mask, Picked_RGB, bar_hooks(Control_barra));
     Redisplay();
     Save_Undo_Step();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    clear_bar();
     Unlock_UI();
 }
 
@@ -448,39 +466,19 @@ void Importa_paso_2::Command9_Click() {
         Selection_Mean(Remaining_Picture, Selection_Mask, bar_hooks(Control_barra));
     if (!mean) {
         // Nothing selected is left to convert: there is no mean to give.
-        Control_barra->Caption(QString());
-        Control_barra->Value(0);
+        clear_bar();
         Unlock_UI();
         return;
     }
     Control_barra->Caption(text(T::Applying_Mean));
     Paint_Selection(Remaining_Picture, Selection_Mask, *mean, bar_hooks(Control_barra));
-    Picked_RGB = *mean;
-    Redisplay();
-    Show_Picked_Colour(mean->r, mean->g, mean->b);
-    Save_Undo_Step();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
-    Unlock_UI();
-    Redisplay();
+    finish_tool(*mean);
 }
 
 void Importa_paso_2::Command15_Click() {
-    Update_Selection_Tools();
-    if (!Selection_Mask.exists()) return;
-    Lock_UI();
-    Control_barra->Caption(text(T::Discarding));
-    Control_barra->Min(0);
-    Control_barra->Max(Selection_Mask.width() - 1);
+    if (!start_selection_tool(T::Discarding, false)) return;
     Discard_Selection(Remaining_Picture, Selection_Mask, bar_hooks(Control_barra));
-    Picked_RGB = White;
-    Show_Picked_Colour(255, 255, 255);
-    Redisplay();
-    Save_Undo_Step();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
-    Unlock_UI();
-    Redisplay();
+    finish_tool(White);
 }
 
 void Importa_paso_2::Command10_Click() {
@@ -507,15 +505,8 @@ void Importa_paso_2::Command10_Click() {
     Control_barra->Max(Selection_Mask.width() - 1);
     const int moved = Convert_Selection(Remaining_Picture, Stitch_Picture, Selection_Mask,
                                         Slot_Colour(*Paletero, slot), bar_hooks(Control_barra));
-    Picked_RGB = White;
-    Show_Picked_Colour(255, 255, 255);
     Raise_Stitch_Count(*Paletero, slot, moved);
-    Redisplay();
-    Save_Undo_Step();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
-    Unlock_UI();
-    Redisplay();
+    finish_tool(White);
 }
 
 // --- The palette -----------------------------------------------------------------------------
@@ -537,27 +528,16 @@ void Importa_paso_2::Paletero_Salto(int Origen, int Destino) {
     Paletero->Refresh();
     Redisplay();
     Save_Undo_Step();
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    clear_bar();
     Unlock_UI();
 }
 
 void Importa_paso_2::Boton_Menos_Click() {
     const int slot = Paletero->Color_Seleccionado();
     if (slot == 0) return;
-    Lock_UI();
-    drop_selection();
-    Control_barra->Caption(text(T::Removing_Colour));
-    Control_barra->Max(Picture_Width);
-    const bool removed = Remove_Colour(Stitch_Picture, *Paletero, slot, bar_hooks(Control_barra));
-    if (removed) {
-        Redisplay();
-        Picked_RGB = White;
-        Show_Picked_Colour(255, 255, 255);
-        Save_Undo_Step();
-    }
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    take_from_palette(T::Removing_Colour, White, [&](const Work_Hooks& hooks) {
+        return Remove_Colour(Stitch_Picture, *Paletero, slot, hooks);
+    });
     Paletero->Color_Seleccionado(Paletero->BUSCA_FLASH());
     Unlock_UI();
     Redisplay();
@@ -566,21 +546,9 @@ void Importa_paso_2::Boton_Menos_Click() {
 void Importa_paso_2::Command3_Click() {
     const int slot = Paletero->Color_Seleccionado();
     if (slot == 0) return;
-    Lock_UI();
-    drop_selection();
-    Control_barra->Caption(text(T::Giving_Back));
-    Control_barra->Max(Picture_Width);
-    const Rgb colour = Slot_Colour(*Paletero, slot);
-    const bool given = Give_Colour_Back(Remaining_Picture, Stitch_Picture, *Paletero, slot,
-                                        bar_hooks(Control_barra));
-    if (given) {
-        Redisplay();
-        Picked_RGB = colour;
-        Show_Picked_Colour(colour.r, colour.g, colour.b);
-        Save_Undo_Step();
-    }
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    take_from_palette(T::Giving_Back, Slot_Colour(*Paletero, slot), [&](const Work_Hooks& hooks) {
+        return Give_Colour_Back(Remaining_Picture, Stitch_Picture, *Paletero, slot, hooks);
+    });
     Paletero->Color_Seleccionado(Paletero->BUSCA_FLASH());
     Unlock_UI();
     Redisplay();
@@ -588,18 +556,9 @@ void Importa_paso_2::Command3_Click() {
 
 void Importa_paso_2::Command18_Click() {
     if (Paletero->Numero_Colores() == 0) return;
-    Lock_UI();
-    drop_selection();
-    Control_barra->Caption(text(T::Giving_All_Back));
-    Control_barra->Max(Picture_Width);
-    if (Give_All_Back(Remaining_Picture, Stitch_Picture, *Paletero, bar_hooks(Control_barra))) {
-        Redisplay();
-        Picked_RGB = White;
-        Show_Picked_Colour(255, 255, 255);
-        Save_Undo_Step();
-    }
-    Control_barra->Caption(QString());
-    Control_barra->Value(0);
+    take_from_palette(T::Giving_All_Back, White, [&](const Work_Hooks& hooks) {
+        return Give_All_Back(Remaining_Picture, Stitch_Picture, *Paletero, hooks);
+    });
     Unlock_UI();
     Redisplay();
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -221,6 +222,30 @@ private:
     bool reload_accepted_picture();
     bool Convert_Colour_With_Tolerance(int X, int Y);
     void end_of_lock();
+
+    // What the tools share. The progress bar's caption emptied and its value 0.
+    void clear_bar();
+    // The tone tools over the whole remaining picture: the progress across its columns under
+    // `caption`, `adjust`, then an undo step and the picture shown again.
+    void adjust_tones(int caption, const std::function<void(const Work_Hooks&)>& adjust);
+    // The selection tools that only change the selection, which is shown again.
+    void change_selection(const std::function<void(platform::imaging::Selection&)>& change);
+    // The start of a tool over the selection: false, doing nothing, without a selection (or,
+    // with `needs_colour`, without a picked colour); otherwise the window locked and the
+    // progress across the selection's columns under `caption`.
+    bool start_selection_tool(int caption, bool needs_colour);
+    // The end of a tool that changed the pictures: `picked` shown as the picked colour, the
+    // picture shown again, an undo step, the bar emptied and the window unlocked.
+    void finish_tool(Rgb picked);
+    // The palette tools that take stitches out of the stitch picture: the window locked, the
+    // selection dropped, the progress across the picture's columns under `caption`; when `take`
+    // changed the pictures, the picture shown again with `picked` as the picked colour and an
+    // undo step. The bar is emptied; the window stays locked. Whether `take` changed anything.
+    bool take_from_palette(int caption, Rgb picked,
+                           const std::function<bool(const Work_Hooks&)>& take);
+    // The automatic conversion's end, the window locked: the conversion, the clean-up unless
+    // stopped, the window unlocked, and the stitch picture's tab unless stopped.
+    void finish_automatic_conversion();
 
     std::unique_ptr<Undo_Ring> ring_;
     bool loaded_ = false;

@@ -97,8 +97,7 @@ int Card_Palette_Dialog::Add_Selected_Colour() {
 }
 
 void Card_Palette_Dialog::stop_key_preview() {
-    delete keys_;
-    keys_ = nullptr;
+    keys_->stop();
 }
 
 } // namespace common

@@ -12,6 +12,10 @@ Key_Preview::Key_Preview(QWidget* window, std::function<bool(QKeyEvent&)> handle
 }
 
 Key_Preview::~Key_Preview() {
+    stop();
+}
+
+void Key_Preview::stop() {
     if (qApp) qApp->removeEventFilter(this);
 }
 

@@ -15,7 +15,6 @@
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>

@@ -22,17 +22,6 @@ void Grid_Model::check_outside(long long X, long long Y) const {
     if (X >= 1 && X <= ancho_ && Y >= 1 && Y <= alto_) fail_subscript();
 }
 
-const std::uint8_t* Grid_Model::outside_cell(long long X, long long Y) const {
-    static constexpr std::uint8_t nothing[Cell_Bytes] = {};
-    if (storage_short_) check_outside(X, Y);
-    return nothing;
-}
-
-std::uint8_t Grid_Model::read_outside(long long X, long long Y) const {
-    if (storage_short_) check_outside(X, Y);
-    return 0;
-}
-
 void Grid_Model::set_Ancho(int value) {
     ancho_ = std::clamp(value, Min_Side, Max_Side);
     create_storage();

@@ -87,8 +87,10 @@ public:
 
     // The colour of stitch `Punto` at X, Y; 0 outside the grid or when the cell does not hold it.
     std::uint8_t Lee_Punto(int Punto, int X, int Y) const {
-        if (!in_storage(X, Y)) [[unlikely]]
-            return read_outside(X, Y);
+        if (!in_storage(X, Y)) [[unlikely]] {
+            fail_inside_sizes(X, Y);
+            return 0;
+        }
         return read_stitch(stored_cell(X, Y), Punto);
     }
     // True when all six bytes of the cell are 0, and for every cell outside the grid.
@@ -164,22 +166,26 @@ private:
         return static_cast<int>(std::nearbyint(v));
 #endif
     }
-    [[noreturn]] static void fail_subscript();
+    [[noreturn, gnu::cold]] static void fail_subscript();
     // While the sizes reach past the storage (none yet, or sizes restored without it), a cell
     // that in_storage refused may still lie inside the sizes: it fails with error 9 there.
     [[gnu::cold]] void check_outside(long long X, long long Y) const;
     // The cell to read, or a cell holding nothing for one outside the grid. The test inside is
     // one branch, so that a caller's loop over the nine kinds of one cell keeps a single test.
     const std::uint8_t* cell_or_empty(int X, int Y) const {
+        static constexpr std::uint8_t nothing[Cell_Bytes] = {};
         if (in_storage(X, Y)) [[likely]]
             return stored_cell(X, Y);
-        return outside_cell(X, Y);
+        fail_inside_sizes(X, Y);
+        return nothing;
     }
-    const std::uint8_t* outside_cell(long long X, long long Y) const;
-    // What a cell outside the grid reads as: nothing, or error 9 inside the sizes. It may throw,
-    // so it must not be declared pure or const: the optimiser would drop a call whose answer is
-    // unused, and with it the error.
-    std::uint8_t read_outside(long long X, long long Y) const;
+    // A cell outside the storage reads as nothing, but fails with error 9 inside the sizes. The
+    // only call is the failure, which never returns: a caller's loop over the kinds of one cell
+    // therefore sees no call that could change the grid's limits, keeps them in registers and
+    // tests them once.
+    void fail_inside_sizes(long long X, long long Y) const {
+        if (storage_short_ && X >= 1 && X <= ancho_ && Y >= 1 && Y <= alto_) fail_subscript();
+    }
 
     // Inside both the sizes and the storage: the cells every member may touch at once.
     bool in_storage(long long X, long long Y) const {

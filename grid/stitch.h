@@ -81,40 +81,36 @@ inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
     }
 }
 
+// What kinds 1 to 5 read from the two halves of a cell, by kind (Full first) and by the halves as
+// they lie in the cell (left + 256 right); filled in at compile time. A table, because on a
+// design of mixed stitches every test of a rule is a jump the processor mispredicts half the time,
+// and a rule worked with masks instead takes several times the instructions of one load.
+struct Half_Answers {
+    std::uint8_t of[5][65536];
+};
+extern const Half_Answers half_answers;
+
 // The colour of one stitch of the cell, 0 when the cell does not hold that stitch. A full cross
 // reads only as kind 1 and a cut cell only as its two triangles, so a writer that asks every kind
-// writes each stitch once.
-//
-// Every kind is one rule over two bytes of the cell: the stitch's byte must lie in a range and be
-// equal to (or differ from) the other byte, masked; the answer is its low seven bits. A full cross
-// is a left half equal to the right; a flagged triangle a half above 128; an unflagged one a half
-// below 128 that differs from the other half's colour; a line a byte below 128. As a table the
-// kinds take no jump, and a caller's loop over the nine kinds of a cell unrolls into the nine
-// rules, the cell found once.
+// writes each stitch once:
+//   1 Full: the left half without its flag when both halves are equal;
+//   2, 3 Upper_Right, Upper_Left: the right or left half less 128 when it is above 128;
+//   4, 5 Lower_Right, Lower_Left: the right or left half when it is below 128 and differs from
+//     the other half's colour;
+//   6 to 9, the lines: their byte, which every write keeps below 128 (the colour of every write
+//     is checked first).
+// A caller's loop over the nine kinds of a cell unrolls into nine loads, the cell found once.
 inline std::uint8_t read_stitch(const std::uint8_t* cell, int kind) {
-    struct Rule {
-        std::uint8_t byte, other, other_mask, low, span;
-        bool equal;
-    };
     namespace b = cell_byte;
-    static constexpr Rule rules[10] = {
-        {0, 0, 0, 1, 0, true},                                    // no kind: nothing lies in range
-        {b::Left_Half, b::Right_Half, 0xFF, 0, 255, true},        // Full
-        {b::Right_Half, b::Right_Half, 0xFF, 129, 126, true},     // Upper_Right
-        {b::Left_Half, b::Left_Half, 0xFF, 129, 126, true},       // Upper_Left
-        {b::Right_Half, b::Left_Half, 127, 0, 127, false},        // Lower_Right
-        {b::Left_Half, b::Right_Half, 127, 0, 127, false},        // Lower_Left
-        {b::Left_Edge, b::Left_Edge, 0xFF, 0, 127, true},         // Left_Edge_Line
-        {b::Top_Edge, b::Top_Edge, 0xFF, 0, 127, true},           // Top_Edge_Line
-        {b::Back_Diagonal, b::Back_Diagonal, 0xFF, 0, 127, true}, // Back_Diagonal
-        {b::Forward_Diagonal, b::Forward_Diagonal, 0xFF, 0, 127, true}, // Forward_Diagonal
-    };
-    const Rule& rule = rules[static_cast<unsigned>(kind) < 10u ? kind : 0];
-    const unsigned byte = cell[rule.byte];
-    const unsigned other = cell[rule.other] & rule.other_mask;
-    const bool passes = byte - rule.low <= rule.span && (byte == other) == rule.equal;
-    // A mask rather than a choice, so a caller adding the answers up keeps one addition a kind.
-    return static_cast<std::uint8_t>(byte & 127 & (0u - static_cast<unsigned>(passes)));
+    static constexpr std::uint8_t line_byte[10] = {
+        0, 0, 0, 0, 0, 0, b::Left_Edge, b::Top_Edge, b::Back_Diagonal, b::Forward_Diagonal};
+    const auto k = static_cast<unsigned>(kind);
+    if (k - 1 < 5) {
+        const unsigned halves = cell[b::Left_Half] | cell[b::Right_Half] << 8;
+        return half_answers.of[k - 1][halves];
+    }
+    if (k - 6 < 4) return cell[line_byte[k]];
+    return 0;
 }
 
 inline bool cell_is_free(const std::uint8_t* cell) {

@@ -334,7 +334,7 @@ void Pantalla::resizeEvent(QResizeEvent* event) {
     fit_surface();
 }
 
-void Pantalla::draw_sheet(const QRect& clip) {
+void Pantalla::draw_sheet(const Sheet_View& view, const QRect& clip) {
     Sheet_Style style;
     style.zoom = zoom_;
     style.ancho = Ancho();
@@ -343,7 +343,7 @@ void Pantalla::draw_sheet(const QRect& clip) {
     style.fine = platform::resolve_colour(color_fina_);
     style.line_step = linea_paso_;
     Sheet_Painter painter(hoja_->picture(), clip, model_, &scratch_);
-    painter.draw_sheet(view_, style, hoja_->background().rgb());
+    painter.draw_sheet(view, style, hoja_->background().rgb());
 }
 
 void Pantalla::Refresh() {
@@ -352,7 +352,7 @@ void Pantalla::Refresh() {
                  centro_y_);
     if (activo_) {
         Q_EMIT Ocupado(0, 0);
-        draw_sheet(hoja_->picture().rect()); // clears as it goes
+        draw_sheet(view_, hoja_->picture().rect()); // clears as it goes
         Q_EMIT OcupadoFIN();
     } else {
         hoja_->clear();
@@ -360,18 +360,23 @@ void Pantalla::Refresh() {
     hoja_->show_picture();
 }
 
-// One cell is repainted by redrawing a small square around it exactly as a full redraw would:
-// background, the cells that reach into it (so wide lines and the spill of zoom-2 fills from
-// the neighbours come back), the grid lines and the centre lines. Erasing a stitch therefore
-// shows what lies under it at once.
+// One cell is repainted by redrawing a small square around it exactly as a full redraw at the
+// current offsets would: background, the cells that reach into it (so wide lines and the spill of
+// zoom-2 fills from the neighbours come back), the grid lines, the centre lines and the line
+// stitches. Erasing a stitch therefore shows what lies under it at once. The offsets are those the
+// last Refresh or a scroll (CentroX, CentroY) left, and the cells visited are those a redraw at
+// them would visit, so a cell is painted where it lies before the first Refresh and after a
+// scroll without one.
 void Pantalla::paint_cell(int column, int row) {
     fit_surface();
+    Sheet_View view = view_;
+    visible_cells(view, hoja_->width(), hoja_->height(), Ancho(), Alto(), zoom_);
     const int x = static_cast<int>(
-        platform::round_half_even(view_.Offset_X + static_cast<float>(zoom_ * (column - 1))));
-    const int y = view_.Offset_Y + zoom_ * (row - 1);
+        platform::round_half_even(view.Offset_X + static_cast<float>(zoom_ * (column - 1))));
+    const int y = view.Offset_Y + zoom_ * (row - 1);
     constexpr int Margin = 5;
     const QRect area(x - Margin, y - Margin, zoom_ + 2 * Margin, zoom_ + 2 * Margin);
-    draw_sheet(area);
+    draw_sheet(view, area);
     hoja_->show_picture(area);
 }
 

@@ -133,7 +133,7 @@ private:
     void change(Preview which, const std::function<void(platform::Hoja::Overlay&)>& edit);
     void fit_surface();
     void paint_cell(int column, int row);
-    void draw_sheet(const QRect& clip);
+    void draw_sheet(const Sheet_View& view, const QRect& clip);
 
     Grid_Model model_;
     platform::Hoja* hoja_;

@@ -2,6 +2,7 @@
 #include "grid/pantalla.h"
 #include "grid/sheet_painter.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -35,6 +36,13 @@ std::unique_ptr<Pantalla> sheet(int width, int height, int ancho, int alto, int 
     p->ADD_Color(9, 200, 120, 0);
     p->ADD_Color(4, 120, 0, 120);
     return p;
+}
+
+// The control on screen as a user gets it: shown, its window activated.
+void show_active(Pantalla& p) {
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
 }
 
 QRgb at(Pantalla& p, int x, int y) {
@@ -314,6 +322,182 @@ TEST(SheetDrawing, LaidAndCopiedRowsMatchThePlainDrawing) {
             SCOPED_TRACE(i);
             const QImage expected = plain_drawing(*p, clip, false);
             EXPECT_EQ(first_difference(plain_drawing(*p, clip, true), expected), "");
+        }
+    }
+}
+
+// A line stitch the user drew shows wherever line stitches are drawn (zooms 4 to 20): along a
+// cell's left and top edges it lies above the grid line it is centred on, thick or fine, and above
+// the red centre lines. Zooms 2 and 3 draw no line stitches at all.
+TEST(SheetDrawing, EdgeStitchesLieAboveTheGridAndCentreLines) {
+    for (int zoom = 2; zoom <= 20; ++zoom) {
+        SCOPED_TRACE(zoom);
+        auto p = sheet(260, 260, 12, 12, zoom);
+        p->set_linea_Paso(3);
+        p->set_CentroX(0);
+        p->set_CentroY(0);
+        p->ADD_Punto_FAST(Full, 2, 2, 9);
+        p->ADD_Punto_FAST(Left_Edge_Line, 2, 2, 4); // on fine vertical line 1
+        p->ADD_Punto_FAST(Top_Edge_Line, 2, 2, 7);  // on fine horizontal line 1
+        p->ADD_Punto_FAST(Left_Edge_Line, 4, 5, 4); // on thick vertical line 3
+        p->ADD_Punto_FAST(Top_Edge_Line, 5, 7, 7);  // on the horizontal centre line (Alto 12)
+        p->ADD_Punto_FAST(Left_Edge_Line, 7, 9, 4); // on the vertical centre line (Ancho 12)
+        show_active(*p);
+        p->Refresh();
+        const int half = zoom / 2;
+        const struct {
+            int x, y;
+            QRgb stitch, otherwise;
+        } probes[] = {
+            {zoom, zoom + half, Purple, Grey},          {zoom + half, zoom, Blue, Grey},
+            {3 * zoom, 4 * zoom + half, Purple, Black}, {4 * zoom + half, 6 * zoom, Blue, Red},
+            {6 * zoom, 8 * zoom + half, Purple, Red},
+        };
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(probe.x);
+            const QRgb expected = zoom >= 4 ? probe.stitch : zoom == 3 ? probe.otherwise : White;
+            // Zoom 2 has no grid lines but still shows the centre lines.
+            const QRgb zoom2 = probe.otherwise == Red ? Red : White;
+            EXPECT_EQ(at(*p, probe.x, probe.y), zoom == 2 ? zoom2 : expected);
+        }
+        // What the window shows is the picture.
+        if (zoom == 7) {
+            EXPECT_EQ(p->hoja().grab().toImage().pixel(zoom, zoom + half), Purple);
+        }
+    }
+}
+
+// ADD_Punto paints its cell where it lies at the offsets of the moment: before the first Refresh,
+// and after a scroll that moved the offsets without one, also for a cell the last Refresh did
+// not show. What it paints is what a full Refresh at those offsets paints there.
+TEST(SheetDrawing, AddPuntoPaintsAtTheCurrentOffsets) {
+    for (int zoom : {3, 5, 8, 13}) {
+        SCOPED_TRACE(zoom);
+        auto p = sheet(150, 120, 200, 200, zoom);
+        show_active(*p);
+        // The cell under the middle of the surface at the offsets of the moment.
+        const auto middle_cell = [&] {
+            return QPoint(static_cast<int>((75 - p->view().Offset_X) / static_cast<float>(zoom)) +
+                              1,
+                          (60 - p->view().Offset_Y) / zoom + 1);
+        };
+        const auto area = [&](QPoint cell) {
+            const int left = static_cast<int>(
+                std::nearbyint(p->view().Offset_X + static_cast<float>(zoom * (cell.x() - 1))));
+            const int top = p->view().Offset_Y + zoom * (cell.y() - 1);
+            return QRect(left - 5, top - 5, zoom + 10, zoom + 10) & p->hoja().picture().rect();
+        };
+        const auto add = [&](int kind, QPoint cell, int colour) {
+            p->ADD_Punto(kind, static_cast<float>(cell.x()), static_cast<float>(cell.y()), colour);
+        };
+        const auto painted_matches_refresh = [&](const std::vector<QPoint>& cells) {
+            std::vector<QImage> painted;
+            for (const QPoint& c : cells) painted.push_back(p->hoja().picture().copy(area(c)));
+            p->Refresh();
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                SCOPED_TRACE(i);
+                const QRect r = area(cells[i]);
+                EXPECT_EQ(first_difference(painted[i], p->hoja().picture().copy(r)), "");
+                // The first cell of each batch is a full cross: not left blank.
+                if (i == 0) {
+                    EXPECT_NE(painted[i].pixel(r.center() - r.topLeft()), White);
+                }
+            }
+        };
+        // Never refreshed: the offsets come from the scroll positions written.
+        p->set_CentroX(20);
+        p->set_CentroY(30);
+        const QPoint first = middle_cell();
+        add(Full, first, 5);
+        add(Upper_Left, first + QPoint(1, 0), 7);
+        add(Back_Diagonal, first + QPoint(1, 0), 4);
+        painted_matches_refresh({first, first + QPoint(1, 0)});
+
+        // Scrolled without a Refresh: a cell the last Refresh left off the surface.
+        const int last_column = p->view().Last_Column;
+        p->set_CentroX(180);
+        p->set_CentroY(170);
+        const QPoint scrolled = middle_cell();
+        ASSERT_GT(scrolled.x(), last_column);
+        add(Full, scrolled, 9);
+        add(Left_Edge_Line, scrolled, 4);
+        painted_matches_refresh({scrolled});
+    }
+}
+
+namespace {
+
+// A dense mix in many colours: every cell holds a full cross or two triangles of either cut, and
+// one to four line stitches, the kinds and colours varying from cell to cell.
+void dense_mix(Pantalla& p, std::mt19937& random) {
+    for (int i = 1; i <= 126; ++i)
+        p.ADD_Color(i, static_cast<std::uint8_t>(i * 2), static_cast<std::uint8_t>(255 - i),
+                    static_cast<std::uint8_t>(i * 7));
+    const auto colour = [&] { return 1 + static_cast<int>(random() % 126); };
+    for (int x = 1; x <= p.Ancho(); ++x)
+        for (int y = 1; y <= p.Alto(); ++y) {
+            const int a = colour(), b = colour();
+            switch (random() % 3) {
+            case 0:
+                p.ADD_Punto_FAST(Full, x, y, a);
+                break;
+            case 1:
+                p.ADD_Punto_FAST(Upper_Right, x, y, a);
+                p.ADD_Punto_FAST(Lower_Left, x, y, b);
+                break;
+            default:
+                p.ADD_Punto_FAST(Upper_Left, x, y, a);
+                p.ADD_Punto_FAST(Lower_Right, x, y, b);
+                break;
+            }
+            const unsigned lines = 1 + random() % 15;
+            for (int k = 0; k < 4; ++k)
+                if (lines & (1u << k)) p.ADD_Punto_FAST(Left_Edge_Line + k, x, y, colour());
+        }
+    // A few cells with one triangle only, of each kind, and a few erased ones.
+    for (int i = 0; i < p.Ancho(); ++i) {
+        const int x = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Ancho()));
+        const int y = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Alto()));
+        p.ADD_Punto_FAST(Full, x, y, 0);
+        if (i % 5 != 0) p.ADD_Punto_FAST(Upper_Right + i % 4, x, y, colour());
+    }
+}
+
+} // namespace
+
+// The dense mixes at every zoom from 2 to 20 are drawn as the plain cell-by-cell drawing draws
+// them, whole and through clips: with the grid starting on a whole pixel, on a fraction, and on a
+// half pixel (where the rounding of odd zooms makes every other column a pixel wider).
+TEST(SheetDrawing, DenseMixesMatchThePlainDrawingAtEveryZoom) {
+    std::mt19937 random(4099);
+    for (int zoom = 2; zoom <= 20; ++zoom) {
+        const struct {
+            int width, height, ancho, alto, centro_x, centro_y;
+        } placements[] = {
+            {211, 187, 40, 36, 17, 15},                    // scrolled, partly visible edges
+            {12 * zoom + 21, 11 * zoom + 9, 12, 11, 6, 5}, // centred on a half pixel
+            {9 * zoom + 37, 8 * zoom + 40, 9, 8, 3, 2},    // narrower than the surface
+        };
+        for (const auto& c : placements) {
+            SCOPED_TRACE(::testing::Message() << "zoom " << zoom << " width " << c.width);
+            auto p = sheet(c.width, c.height, c.ancho, c.alto, zoom);
+            p->set_linea_Paso(4);
+            p->set_CentroX(c.centro_x);
+            p->set_CentroY(c.centro_y);
+            dense_mix(*p, random);
+            p->Refresh();
+            const QImage& picture = p->hoja().picture();
+            EXPECT_EQ(first_difference(picture, plain_drawing(*p, picture.rect(), false)), "");
+            for (int i = 0; i < 6; ++i) {
+                const int x = static_cast<int>(random() % static_cast<unsigned>(c.width));
+                const int y = static_cast<int>(random() % static_cast<unsigned>(c.height));
+                const QRect clip(x, y, 1 + static_cast<int>(random() % 40),
+                                 1 + static_cast<int>(random() % 40));
+                SCOPED_TRACE(i);
+                EXPECT_EQ(
+                    first_difference(plain_drawing(*p, clip, true), plain_drawing(*p, clip, false)),
+                    "");
+            }
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "grid/sheet_painter.h"
 
-#include "platform/rounding.h"
+#include "grid/sheet_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,23 +12,10 @@
 
 namespace grid {
 
-namespace {
-
-int px(double v) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(platform::round_half_even(v), -(1 << 28), 1 << 28));
-}
-
-// Position along a triangle's cut: j of h rows across w pixels, to the nearest pixel.
-int along(int j, int w, int h) {
-    return h == 0 ? 0 : (2 * j * w + h) / (2 * h);
-}
-
-// How far a cell's painting reaches beyond its own square: the wide line stitches and the fills
-// of zoom 2 spill a few pixels into the neighbours.
-constexpr int Reach = 4;
-
-} // namespace
+using geometry::along;
+using geometry::floor_div;
+using geometry::px;
+using geometry::Reach;
 
 bool drawable(const Sheet_Style& style) {
     return style.zoom >= 2 && style.zoom <= 20 && style.ancho > 0 && style.alto > 0 &&
@@ -194,77 +181,74 @@ Sheet_Painter::Cell_Range Sheet_Painter::cells_touching(const Sheet_View& view,
     return range;
 }
 
-// Zooms 4 to 20, column by column and down each column: every cell's halves, then its lines,
-// which may spill into the neighbours painted before and after it. Rows of cells that were laid
-// are passed over: nothing of another cell reaches into them. At zooms 2 and 3, when the rows
-// are not laid, the full crosses alone, one square after another.
-void Sheet_Painter::cell_pass(const Sheet_View& view, const Sheet_Style& style) {
+// A cell's fills, with (x, y) its top-left corner and s the fill size. Zooms 2 and 3 show full
+// crosses only; from zoom 4 on the right half is drawn first and the left one over it.
+void Sheet_Painter::cell_fills(int zoom, int s, float x, int y, const std::uint8_t* cell) {
+    const int x0 = px(x + 1.0f), x1 = px(x + 1.0f + static_cast<float>(s));
+    const int y0 = y + 1, y1 = y + 1 + s;
+    const std::uint8_t left = cell[cell_byte::Left_Half];
+    const std::uint8_t right = cell[cell_byte::Right_Half];
+    if (zoom < 4) {
+        if (left == right && (left & 127) != 0) fill_rect(x0, y0, x1, y1, colours_[left & 127]);
+        return;
+    }
+    if (left == right) {
+        if (left != 0) fill_rect(x0, y0, x1, y1, colours_[left & 127]);
+        return;
+    }
+    if (right & 127)
+        fill_triangle(x0, y0, x1, y1, colours_[right & 127],
+                      right & Upper_Flag ? Triangle::Upper_Right : Triangle::Lower_Right);
+    if (left & 127)
+        fill_triangle(x0, y0, x1, y1, colours_[left & 127],
+                      left & Upper_Flag ? Triangle::Upper_Left : Triangle::Lower_Left);
+}
+
+// Column by column and down each column, the fills of every cell that can reach into the clip.
+void Sheet_Painter::plain_fills(const Sheet_View& view, const Sheet_Style& style) {
     const Cell_Range range = cells_touching(view, style);
-    if (range.empty()) return;
-    std::vector<int>& drawn = scratch_.drawn_rows;
-    drawn.clear();
-    for (int r = range.r0; r <= range.r1; ++r)
-        if (!laying_ || !laid(r)) drawn.push_back(r);
-    if (drawn.empty()) return;
     const Cell_Grid& cells = model_.cells();
     const int zoom = style.zoom;
-    const int s = view.Fill_Size;
-    const int pen = line_pen_width(zoom);
     for (int c = range.c0; c <= range.c1; ++c) {
         const float x = view.Offset_X + static_cast<float>(zoom * (c - 1));
-        const int x0 = px(x + 1.0f), x1 = px(x + 1.0f + static_cast<float>(s));
-        const int corner_x = px(x);
         const std::uint8_t* column = cells.column_data(c);
-        for (const int r : drawn) {
+        for (int r = range.r0; r <= range.r1; ++r)
+            cell_fills(zoom, view.Fill_Size, x, view.Offset_Y + zoom * (r - 1),
+                       column + static_cast<std::size_t>(r - 1) * Cell_Bytes);
+    }
+}
+
+// Zooms 4 to 20, after everything else: the line stitches of every cell, column by column and down
+// each column, each cell's in the order left edge, top edge, back-slash, slash.
+void Sheet_Painter::plain_stitches(const Sheet_View& view, const Sheet_Style& style) {
+    const Cell_Range range = cells_touching(view, style);
+    const Cell_Grid& cells = model_.cells();
+    const int zoom = style.zoom;
+    const int pen = line_pen_width(zoom);
+    for (int c = range.c0; c <= range.c1; ++c) {
+        const int x = px(view.Offset_X + static_cast<float>(zoom * (c - 1)));
+        const std::uint8_t* column = cells.column_data(c);
+        for (int r = range.r0; r <= range.r1; ++r) {
             const std::uint8_t* cell = column + static_cast<std::size_t>(r - 1) * Cell_Bytes;
             const int y = view.Offset_Y + zoom * (r - 1);
-            const int y0 = y + 1, y1 = y + 1 + s;
-            const std::uint8_t left = cell[cell_byte::Left_Half];
-            const std::uint8_t right = cell[cell_byte::Right_Half];
-            if (zoom < 4) {
-                if (left == right && (left & 127) != 0)
-                    fill_rect(x0, y0, x1, y1, colours_[left & 127]);
-                continue;
-            }
-            if (left == right) {
-                if (left == 0) {
-                } else if (x0 >= clip_.left() && x1 <= clip_.right() && y0 >= clip_.top() &&
-                           y1 <= clip_.bottom()) {
-                    const QRgb colour = colours_[left & 127];
-                    for (int yy = y0; yy <= y1; ++yy)
-                        std::fill_n(row(yy) + x0, x1 - x0 + 1, colour);
-                } else {
-                    fill_rect(x0, y0, x1, y1, colours_[left & 127]);
-                }
-            } else {
-                if (right & 127)
-                    fill_triangle(x0, y0, x1, y1, colours_[right & 127],
-                                  right & Upper_Flag ? Triangle::Upper_Right
-                                                     : Triangle::Lower_Right);
-                if (left & 127)
-                    fill_triangle(x0, y0, x1, y1, colours_[left & 127],
-                                  left & Upper_Flag ? Triangle::Upper_Left : Triangle::Lower_Left);
-            }
             if (const auto b = cell[cell_byte::Left_Edge])
-                stamp_line(corner_x, y, 0, 1, zoom, pen, colours_[b & 127]);
+                stamp_line(x, y, 0, 1, zoom, pen, colours_[b & 127]);
             if (const auto b = cell[cell_byte::Top_Edge])
-                stamp_line(corner_x, y, 1, 0, zoom, pen, colours_[b & 127]);
+                stamp_line(x, y, 1, 0, zoom, pen, colours_[b & 127]);
             if (const auto b = cell[cell_byte::Back_Diagonal])
-                stamp_line(corner_x, y, 1, 1, zoom, pen, colours_[b & 127]);
+                stamp_line(x, y, 1, 1, zoom, pen, colours_[b & 127]);
             if (const auto b = cell[cell_byte::Forward_Diagonal])
-                stamp_line(corner_x + zoom, y, -1, 1, zoom, pen, colours_[b & 127]);
+                stamp_line(x + zoom, y, -1, 1, zoom, pen, colours_[b & 127]);
         }
     }
 }
 
-// A row of cells is laid as pixel rows when its squares are all the picture holds there: zooms 2
-// and 3 show full crosses only, and their squares never overlap, so every pixel row inside a
-// row of cells belongs to that row's squares alone. From zoom 4 on the same holds for a row of
-// full crosses and empty cells whose own row and neighbouring rows hold no line stitch (a wide
-// line reaches two pixels into the next row of cells, never further). The colours in view are
-// first read down the columns, as the cells are stored, into rows; the squares are then laid
-// along the picture's pixel rows. The result is the one the column-by-column walk gives, with
-// the memory read and written in order.
+// Zooms 2 and 3 show full crosses only, and the squares of one row of cells never reach into the
+// next, so every pixel row inside a row of cells belongs to that row's squares alone: a row of
+// cells is laid as pixel rows.
+// The colours in view are first read down the columns, as the cells are stored, into rows; the
+// squares are then laid along the picture's pixel rows. The result is the one the column-by-column
+// walk gives, with the memory read and written in order.
 void Sheet_Painter::gather_crosses(const Sheet_View& view, const Sheet_Style& style) {
     crosses_range_ = cells_touching(view, style);
     const Cell_Range& range = crosses_range_;
@@ -291,20 +275,13 @@ void Sheet_Painter::gather_crosses(const Sheet_View& view, const Sheet_Style& st
             crosses_right_ = std::max(crosses_right_, b);
         }
     }
-    if (style.zoom < 4) {
-        // Every row is laid; the colours are read a tile of rows at a time, as the bands reach
-        // them, so the cells read and the rows laid from them are still in the cache together.
-        scratch_.laid.assign(static_cast<std::size_t>(rows), 1);
-        scratch_.crosses.resize(static_cast<std::size_t>(columns) *
-                                static_cast<std::size_t>(std::min(rows, Tile_Rows)));
-        tile_r0_ = range.r0;
-        tile_r1_ = range.r0 - 1;
-    } else {
-        scratch_.crosses.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-        gather_plain_rows(columns, rows);
-        tile_r0_ = range.r0;
-        tile_r1_ = range.r1;
-    }
+    // The colours are read a tile of rows at a time, as the bands reach them, so the cells read
+    // and the rows laid from them are still in the cache together.
+    scratch_.laid.assign(static_cast<std::size_t>(rows), 1);
+    scratch_.crosses.resize(static_cast<std::size_t>(columns) *
+                            static_cast<std::size_t>(std::min(rows, Tile_Rows)));
+    tile_r0_ = range.r0;
+    tile_r1_ = range.r0 - 1;
     // The longest run of columns whose squares tile the row two pixels each.
     pairs_from_ = 0;
     pairs_to_ = -1;
@@ -404,37 +381,6 @@ void Sheet_Painter::gather_tile(int first) {
     }
 }
 
-// From zoom 4 on, a row is laid when its cells are full crosses or empty and no line stitch lies
-// in it or in the rows above and below it; the other rows are drawn cell by cell.
-void Sheet_Painter::gather_plain_rows(int columns, int rows) {
-    const Cell_Range& range = crosses_range_;
-    const Cell_Grid& cells = model_.cells();
-    const auto stride = static_cast<std::size_t>(columns);
-    std::uint8_t* crosses = scratch_.crosses.data();
-    // Indexed from the row above the first to the row below the last.
-    std::vector<std::uint8_t>& cut = scratch_.cut;
-    std::vector<std::uint8_t>& lined = scratch_.lined;
-    cut.assign(static_cast<std::size_t>(rows) + 2, 0);
-    lined.assign(static_cast<std::size_t>(rows) + 2, 0);
-    for (int i = 0; i < columns; ++i) {
-        const std::uint8_t* cell = cells.cell(range.c0 + i, range.r0);
-        std::uint8_t* out = crosses + i;
-        for (std::size_t r = 1; r <= static_cast<std::size_t>(rows);
-             ++r, out += stride, cell += Cell_Bytes) {
-            const std::uint8_t left = cell[cell_byte::Left_Half];
-            const bool plain = left == cell[cell_byte::Right_Half] && left < Upper_Flag;
-            *out = plain ? left : 0;
-            cut[r] |= static_cast<std::uint8_t>(!plain);
-            lined[r] |= cell[cell_byte::Left_Edge] | cell[cell_byte::Top_Edge] |
-                        cell[cell_byte::Forward_Diagonal] | cell[cell_byte::Back_Diagonal];
-        }
-    }
-    std::vector<std::uint8_t>& laid_rows = scratch_.laid;
-    laid_rows.resize(static_cast<std::size_t>(rows));
-    for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r)
-        laid_rows[r - 1] = !cut[r] && !lined[r - 1] && !lined[r] && !lined[r + 1];
-}
-
 // Lays the band's pixel rows whole, background included, so the band is written once. A row of
 // cells whose colours repeat the row laid before it copies that row's pixels.
 void Sheet_Painter::lay_crosses(const Sheet_View& view, const Sheet_Style& style) {
@@ -522,12 +468,6 @@ bool Sheet_Painter::copies_row_above(const Sheet_View& view, int zoom, int y) co
     return laid(down / zoom + 1);
 }
 
-namespace {
-int floor_div(int a, int b) {
-    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
-}
-} // namespace
-
 // Every line spans the whole grid; line k is thick when k is a multiple of the step, counted from
 // the grid's own left and top edges.
 void Sheet_Painter::grid_lines(const Sheet_View& view, const Sheet_Style& style) {
@@ -588,8 +528,8 @@ void Sheet_Painter::centre_lines(const Sheet_View& view, const Sheet_Style& styl
                style.centre_lines);
 }
 
-void Sheet_Painter::draw_band(const Sheet_View& view, const Sheet_Style& style) {
-    if (style.zoom >= 4 || !laying_) cell_pass(view, style);
+void Sheet_Painter::crosses_band(const Sheet_View& view, const Sheet_Style& style) {
+    lay_crosses(view, style);
     if (style.zoom == 2)
         outline(view, style);
     else
@@ -600,9 +540,21 @@ void Sheet_Painter::draw_band(const Sheet_View& view, const Sheet_Style& style) 
 void Sheet_Painter::draw_sheet(const Sheet_View& view, const Sheet_Style& style, QRgb background) {
     if (clip_.isEmpty()) return;
     whole_ = clip_;
-    const bool drawn = drawable(style);
-    laying_ = drawn && shortcuts_;
     columns_ready_ = false;
+    const bool full_mode = style.zoom >= 4 && view.Fill_Size == style.zoom - 2;
+    laying_ = shortcuts_ && drawable(style) && style.zoom < 4;
+    if (!shortcuts_ || !drawable(style) || (style.zoom >= 4 && !full_mode)) {
+        clear(background);
+        if (!drawable(style)) return;
+        plain_fills(view, style);
+        if (style.zoom == 2)
+            outline(view, style);
+        else
+            grid_lines(view, style);
+        centre_lines(view, style);
+        if (style.zoom >= 4) plain_stitches(view, style);
+        return;
+    }
     if (laying_) {
         scratch_.blank.assign(static_cast<std::size_t>(whole_.width()), background);
         laid_colour_ = colours_;
@@ -610,11 +562,15 @@ void Sheet_Painter::draw_sheet(const Sheet_View& view, const Sheet_Style& style,
         for (std::size_t k = 0; k < laid_colour_.size(); ++k)
             laid_pair_[k] = laid_colour_[k] * 0x100000001ull;
         gather_crosses(view, style);
+    } else {
+        prepare_full_mode(view, style, background);
     }
-    constexpr int Band_Bytes = 128 * 1024;
-    // A band is a few rows of cells high, so the cells reaching across its edges are few.
+    // A band is a few rows of cells high, so the cells reaching across its edges are few. From
+    // zoom 4 on the line stitches of the cells on a band's edges are drawn into both bands,
+    // clipped: larger bands (still well inside the processor's second-level cache) have fewer.
+    const int band_bytes = (laying_ ? 128 : 512) * 1024;
     const int band_rows = std::max(
-        {16, 6 * style.zoom, Band_Bytes / (whole_.width() * static_cast<int>(sizeof(QRgb)))});
+        {16, 6 * style.zoom, band_bytes / (whole_.width() * static_cast<int>(sizeof(QRgb)))});
     const std::size_t bytes = static_cast<std::size_t>(whole_.width()) * sizeof(QRgb);
     // Bands of rows to draw, each row to copy taken from the finished row above it.
     for (int y = whole_.top(); y <= whole_.bottom();) {
@@ -629,10 +585,9 @@ void Sheet_Painter::draw_sheet(const Sheet_View& view, const Sheet_Style& style,
             ++end;
         clip_ = QRect(whole_.left(), y, whole_.width(), end - y + 1);
         if (laying_)
-            lay_crosses(view, style);
+            crosses_band(view, style);
         else
-            clear(background);
-        if (drawn) draw_band(view, style);
+            full_mode_band(view, style);
         y = end + 1;
     }
     clip_ = whole_;

@@ -27,15 +27,53 @@ bool drawable(const Sheet_Style& style);
 // Pen width of the line stitches at a zoom: 1 up to zoom 7, then Zoom / 5 to the nearest whole.
 int line_pen_width(int zoom);
 
-// Working memory of the laid rows, kept by the control between redraws so a redraw does not
-// allocate (and fault in) fresh memory each time.
+// Working memory of a redraw, kept by the control between redraws so a redraw does not allocate
+// (and fault in) fresh memory each time.
 struct Sheet_Scratch {
-    std::vector<std::uint8_t> crosses;    // the full crosses' colours in view, row by row
-    std::vector<int> span_from, span_to;  // each cell column's square, in pixel columns
-    std::vector<QRgb> blank;              // one pixel row of background
-    std::vector<std::uint8_t> laid;       // per cell row in view: its squares are laid as rows
-    std::vector<std::uint8_t> cut, lined; // per cell row: holds a triangle, holds a line stitch
-    std::vector<int> drawn_rows;          // the cell rows of a band drawn cell by cell
+    // Zooms 2 and 3: the full crosses' colours in view, row by row, and the pixel columns of each
+    // cell column's square.
+    std::vector<std::uint8_t> crosses;
+    std::vector<int> span_from, span_to;
+    std::vector<QRgb> blank;        // one pixel row of background
+    std::vector<std::uint8_t> laid; // per cell row in view: its squares are laid as rows
+    // Zooms 4 to 20: the pixel rows every row of the picture starts from, the cell columns'
+    // places, the halves' masks, one row of cells read from the grid, the line stitches' spans.
+    std::vector<QRgb> templates;
+    std::vector<int> line_x;
+    std::vector<std::uint8_t> regular;
+    std::vector<int> runs;      // first and last block of each run of regular blocks
+    std::vector<int> irregular; // the other blocks
+    std::vector<std::uint32_t> masks;
+    // A block of the row of cells gathered: its fill row is colour a (colour[0]) where the mask
+    // of its table (at `mask`, plus the fill row's own offset) is set, else b (colour[1]); its
+    // first pixel is the line's (colour[2]).
+    struct Block {
+        QRgb colour[3];
+        std::uint32_t mask;
+        std::uint32_t table;
+    };
+    std::vector<Block> blocks;
+    // From one fill row of a regular block to the next, each mask changes in one pixel: which
+    // one, and which of the block's colours it takes. With `deltas` false some change is not of
+    // that kind and every fill row is laid whole.
+    struct Change {
+        std::uint8_t lane, colour;
+    };
+    std::vector<Change> changes; // by table and fill row
+    bool deltas = false;
+    std::vector<int> odd_cells; // blocks of the gathered row whose cell is drawn the plain way
+    struct Span {
+        int dy, dx0, dx1;
+    };
+    std::array<std::vector<Span>, 4> stitch_spans;
+    // The same spans as stores, by pixel offset from the cell's top-left corner: four, two and
+    // one pixels wide (a longer span is several stores, the last ones overlapping).
+    // By pixel row of the stitch (from the top of its reach), where each row's stores start.
+    struct Stitch_Stores {
+        std::vector<std::ptrdiff_t> four, two, one;
+        std::vector<std::array<std::uint32_t, 3>> row_start;
+    };
+    std::array<Stitch_Stores, 4> stitch_stores;
 };
 
 // Paints a sheet into an image, only inside `clip` (which the image bounds limit too). Every
@@ -50,19 +88,20 @@ public:
     // Fills the clip with the surface's background.
     void clear(QRgb background);
 
-    // Clears the clip to the background, then paints the cells between the view's first and
-    // last columns and rows (their halves, then their lines), the grid lines (zooms 3 to 20) or
-    // the outline (zoom 2), and the centre lines. The clip is worked in bands of pixel rows that
-    // stay in the processor's cache; as drawing is exact under any clip, the bands join without
-    // a seam.
+    // Clears the clip to the background and paints, in this order: the fills of the cells between
+    // the view's first and last columns and rows (full crosses only at zooms 2 and 3), the grid
+    // lines (zooms 3 to 20) or the outline (zoom 2), the centre lines, and from zoom 4 on the
+    // line stitches, which lie above everything else so that a stitch along a grid line shows.
     //
-    // Rows of cells holding only full crosses, with no line stitch in or beside them, are laid
-    // one pixel row at a time, and the pixel rows inside such a row of cells that must equal the
-    // one above are copied from it. The picture is the one the cell-by-cell drawing gives.
+    // The clip is worked in bands of pixel rows that stay in the processor's cache, each pixel
+    // row laid once from its cells' colours, with pre-drawn masks for the halves and pre-worked
+    // spans for the line stitches; pixel rows that must equal the one above are copied. The
+    // picture is the one the plain cell-by-cell drawing gives, under any clip.
     void draw_sheet(const Sheet_View& view, const Sheet_Style& style, QRgb background);
 
-    // With shortcuts off, every cell is drawn by itself, column by column, and no pixel row is
-    // laid or copied: the plain drawing the shortcuts must match, kept for comparing them.
+    // With shortcuts off, every cell is drawn by itself, column by column, with the drawing
+    // routines below, and no pixel row is laid or copied: the plain drawing the shortcuts must
+    // match, kept for comparing them.
     void set_shortcuts(bool on) { shortcuts_ = on; }
 
     // The drawing routines, with (x, y) the top-left corner of a cell in pixels.
@@ -78,31 +117,50 @@ public:
 
 private:
     enum class Triangle { Upper_Right, Upper_Left, Lower_Right, Lower_Left };
+    struct Cell_Range {
+        int c0 = 1, c1 = 0, r0 = 1, r1 = 0;
+        bool empty() const { return c0 > c1 || r0 > r1; }
+    };
+
+    // ---- Primitives, each clipped pixel by pixel.
     void fill_triangle(int x0, int y0, int x1, int y1, QRgb colour, Triangle which);
     void fill_rect(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners
     void horizontal(double x, double y, double length, QRgb colour);
     void vertical(double x, double y, double length, QRgb colour);
     void stamp_line(int x, int y, int dx, int dy, int steps, int pen, QRgb colour);
-    struct Cell_Range {
-        int c0 = 1, c1 = 0, r0 = 1, r1 = 0;
-        bool empty() const { return c0 > c1 || r0 > r1; }
-    };
+
+    // ---- The plain drawing's passes (and the parts of the fast one that are drawn alike).
     Cell_Range cells_touching(const Sheet_View& view, const Sheet_Style& style) const;
-    void draw_band(const Sheet_View& view, const Sheet_Style& style);
-    void cell_pass(const Sheet_View& view, const Sheet_Style& style);
+    void plain_fills(const Sheet_View& view, const Sheet_Style& style);
+    void cell_fills(int zoom, int s, float x, int y, const std::uint8_t* cell);
+    void plain_stitches(const Sheet_View& view, const Sheet_Style& style);
+    void grid_lines(const Sheet_View& view, const Sheet_Style& style);
+    void vertical_grid_lines(const Sheet_View& view, const Sheet_Style& style);
+    void outline(const Sheet_View& view, const Sheet_Style& style);
+    void centre_lines(const Sheet_View& view, const Sheet_Style& style);
+
+    // ---- Zooms 2 and 3: full crosses, laid as pixel rows from the colours gathered in rows.
+    void crosses_band(const Sheet_View& view, const Sheet_Style& style);
     void gather_crosses(const Sheet_View& view, const Sheet_Style& style);
     void gather_tile(int first);
-    void gather_plain_rows(int columns, int rows);
     void lay_crosses(const Sheet_View& view, const Sheet_Style& style);
+    bool copies_row_above(const Sheet_View& view, int zoom, int y) const;
     bool laid(int r) const {
         return r >= crosses_range_.r0 && r <= crosses_range_.r1 &&
                scratch_.laid[static_cast<std::size_t>(r - crosses_range_.r0)] != 0;
     }
-    bool copies_row_above(const Sheet_View& view, int zoom, int y) const;
-    void vertical_grid_lines(const Sheet_View& view, const Sheet_Style& style);
-    void grid_lines(const Sheet_View& view, const Sheet_Style& style);
-    void outline(const Sheet_View& view, const Sheet_Style& style);
-    void centre_lines(const Sheet_View& view, const Sheet_Style& style);
+
+    // ---- Zooms 4 to 20 (sheet_full_mode.cpp): every pixel row laid once from templates and the
+    // cells' masks, then the centre lines and the line stitches.
+    void prepare_full_mode(const Sheet_View& view, const Sheet_Style& style, QRgb background);
+    void full_mode_band(const Sheet_View& view, const Sheet_Style& style);
+    void gather_cell_row(int r);
+    void lay_fill_row(const Sheet_View& view, int r, int j, int y);
+    void next_fill_row(const Sheet_View& view, int r, int j, int y);
+    void lay_odd_block(const Sheet_View& view, int i, int r, int y, int from, int to);
+    void fast_stitches(const Sheet_View& view, const Sheet_Style& style);
+    void clipped_stitch(int kind, int x, int y, QRgb colour);
+    const QRgb* full_template(int which) const;
 
     QRgb* row(int y) {
         return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_);
@@ -118,15 +176,14 @@ private:
     std::array<QRgb, Colour_Count> laid_colour_{};
     std::array<std::uint64_t, Colour_Count> laid_pair_{};
     bool shortcuts_ = true;
-    bool laying_ = false; // this drawing lays rows of full crosses
+    bool laying_ = false; // this drawing lays rows of full crosses (zooms 2 and 3)
     QRect whole_;         // the clip of the whole drawing, while it is worked band by band
-    // The full crosses' colours of the cells in view, row by row, and the pixel columns of each
-    // cell column's squares.
     Sheet_Scratch own_scratch_;
     Sheet_Scratch& scratch_;
+
+    // Zooms 2 and 3.
     Cell_Range crosses_range_;
-    // The rows whose colours the scratch holds now: all of them from zoom 4 on, a tile of rows
-    // at a time below.
+    // The rows whose colours the scratch holds now, a tile of rows at a time.
     static constexpr int Tile_Rows = 64;
     int tile_r0_ = 1, tile_r1_ = 0;
     int crosses_left_ = 0, crosses_right_ = -1;
@@ -136,6 +193,28 @@ private:
     std::vector<int> columns_x_; // the vertical grid lines inside the clip
     std::vector<QRgb> columns_colour_;
     bool columns_ready_ = false;
+
+    // Zooms 4 to 20: the columns whose places are known (from the first visible one), the rows
+    // of the grid, the cell row gathered last and what it holds.
+    struct Full_Mode {
+        QRgb background = 0;
+        int c0 = 1, c1 = 0;                 // cell columns whose blocks meet the clip
+        int r0 = 1, r1 = 0;                 // cell rows whose fills are drawn (in view and stored)
+        int stored_columns = 0;             // columns c0.. beyond it hold no cells
+        int grid_top = 0, grid_bottom = -1; // the rows the vertical lines cover
+        int h_first = 0, h_last = -1;       // the horizontal lines drawn
+        int h_from = 0, h_to = -1;          // their pixel columns, inside the clip
+        int width = 0;                      // pixels in a template row
+        int block = 0;                      // a regular block's width: one cell, line included
+        int lanes = 0;                      // masks of one cut and one fill row
+        int r_fill_rows = 0;                // fill rows of a cell: Fill_Size + 1
+        int gathered = 0;                   // the cell row held in the blocks
+        bool crosses_only = false;          // ... whose fill rows are all alike
+        int pen = 1;
+        // The reach of every line stitch's pixels from its cell's top-left corner.
+        int stitch_left = 0, stitch_right = 0, stitch_top = 0, stitch_bottom = 0;
+        int stitch_origin = 0, stitch_rows = 0; // the stores' rows: dy + origin, 0 to rows - 1
+    } full_;
 };
 
 } // namespace grid

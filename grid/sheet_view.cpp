@@ -73,6 +73,16 @@ void compute_view(Sheet_View& view, int surface_width, int surface_height, int a
     }
     view.Offset_Y = offset_y(centro_y, surface_height, alto, zoom);
     view.Offset_X = offset_x(centro_x, surface_width, ancho, zoom);
+    visible_cells(view, surface_width, surface_height, ancho, alto, zoom);
+}
+
+void visible_cells(Sheet_View& view, int surface_width, int surface_height, int ancho, int alto,
+                   int zoom) {
+    if (ancho <= 0 || alto <= 0 || zoom <= 0) {
+        view.First_Column = view.First_Row = 1;
+        view.Last_Column = view.Last_Row = 0;
+        return;
+    }
     visible_range(view.Offset_X, surface_width, ancho, zoom, view.First_Column, view.Last_Column);
     visible_range(view.Offset_Y, surface_height, alto, zoom, view.First_Row, view.Last_Row);
 }

@@ -29,6 +29,10 @@ void derive_offset_y(Sheet_View& view, int centro_y, int surface_height, int alt
 void compute_view(Sheet_View& view, int surface_width, int surface_height, int ancho, int alto,
                   int zoom, int centro_x, int centro_y);
 
+// The visible columns and rows at the offsets the view holds now, as a redraw at them would visit.
+void visible_cells(Sheet_View& view, int surface_width, int surface_height, int ancho, int alto,
+                   int zoom);
+
 // The cell under a pixel position, counting from 1; false when the position lies outside the
 // grid. A position on a grid line belongs to the cell to its right or below it.
 bool cell_at(const Sheet_View& view, int zoom, int ancho, int alto, float x, float y, int& column,

@@ -1,0 +1,589 @@
+// Zooms 4 to 20, where cells show triangles and line stitches: every pixel row of a band is laid
+// once, from left to right, then the centre lines and the line stitches go over it.
+//
+// A pixel row of the grid is one of two kinds. A row on a horizontal grid line, or one with no
+// cell to show (beyond the rows in view), is the same all across the grid: background, the
+// horizontal line where it runs, the vertical lines' pixels; it is copied from a template row
+// worked out once per redraw. A row through a row of cells is made of blocks, one per cell
+// column: the vertical line's pixel, then the cell's fill pixels. Where the grid starts on a whole
+// pixel (or a fraction the rounding treats alike in every column), every block is the same: a
+// cell's fill row is then two colours cut at the diagonal, laid four pixels at a time through a
+// mask pre-drawn for the zoom, the row within the cell and the cut. Blocks whose pixels come out
+// otherwise (a grid starting on a half pixel at an odd zoom, a block cut by the clip, a cell whose
+// halves are not two parts of one cut) are drawn with the plain routines, clipped to the block.
+//
+// The line stitches are pre-worked as spans of pixel rows per kind (the square pen stamped along
+// the segment), so a stitch is a handful of short stores.
+
+#include "grid/sheet_geometry.h"
+#include "grid/sheet_painter.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace grid {
+
+using geometry::along;
+using geometry::floor_div;
+using geometry::px;
+
+namespace {
+
+// The template rows.
+enum Template_Row {
+    Background_Row,
+    Vertical_Lines_Row,      // background and the vertical lines' pixels
+    Thick_Row,               // a thick horizontal line with the vertical lines over it
+    Fine_Row,                // a fine one
+    Thick_Without_Verticals, // a horizontal line below the vertical lines' reach (the grid's
+    Fine_Without_Verticals,  // bottom edge)
+    Template_Rows
+};
+
+// The masks of a fill row: for each cut (0 the back-slash: lower-left and upper-right, 1 the
+// slash: upper-left and lower-right) the pixels the left triangle covers and those the right one
+// covers. The left triangle is drawn last, so it wins on the diagonal they share.
+constexpr int Mask_Tables = 4;
+int mask_table(int cut, bool right_side) {
+    return cut * 2 + (right_side ? 1 : 0);
+}
+
+// The four line stitches, in the order a cell draws them, and how stamp_line is called for each
+// from the cell's top-left corner (x, y): start (x + start_x * Zoom, y), step (dx, dy).
+struct Stitch_Kind_Draw {
+    int byte, start_x, dx, dy;
+};
+constexpr Stitch_Kind_Draw Stitch_Draws[4] = {
+    {cell_byte::Left_Edge, 0, 0, 1},
+    {cell_byte::Top_Edge, 0, 1, 0},
+    {cell_byte::Back_Diagonal, 0, 1, 1},
+    {cell_byte::Forward_Diagonal, 1, -1, 1},
+};
+
+// `n` pixels of one colour, a few wide stores for the short runs of a cell.
+inline void fill_short(QRgb* p, int n, QRgb colour) {
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(colour));
+        int i = 0;
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        if (i < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), v);
+        return;
+    }
+#endif
+    if (n >= 2) {
+        const std::uint64_t two = colour * 0x100000001ull;
+        std::memcpy(p, &two, sizeof two);
+        std::memcpy(p + n - 2, &two, sizeof two);
+        return;
+    }
+    if (n == 1) *p = colour;
+}
+
+// A run of regular blocks of one fill row, `Zoom` pixels each: each pixel its block's colour `a`
+// where the block's mask is set, else `b`, four pixels a store (the last four by a store that may
+// overlap the one before, with the same values), then the line's pixel.
+template <int Zoom>
+void lay_run(QRgb* out, const Sheet_Scratch::Block* block, int count, const std::uint32_t* masks) {
+    for (int i = 0; i < count; ++i, out += Zoom, ++block) {
+        const std::uint32_t* mask = masks + block->mask;
+#if defined(__SSE2__)
+        const __m128i a = _mm_set1_epi32(static_cast<int>(block->colour[0]));
+        const __m128i b = _mm_set1_epi32(static_cast<int>(block->colour[1]));
+        for (int off = 0; off < Zoom; off += 4) {
+            const int at = off + 4 <= Zoom ? off : Zoom - 4;
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
+                             _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)));
+        }
+#else
+        for (int p = 0; p < Zoom; ++p)
+            out[p] = (mask[p] & block->colour[0]) | (~mask[p] & block->colour[1]);
+#endif
+        out[0] = block->colour[2];
+    }
+}
+
+using Run_Layer = void (*)(QRgb*, const Sheet_Scratch::Block*, int, const std::uint32_t*);
+template <std::size_t... Z>
+constexpr std::array<Run_Layer, sizeof...(Z)> run_layers(std::index_sequence<Z...>) {
+    return {(Z < 4 ? nullptr : &lay_run<static_cast<int>(Z < 4 ? 4 : Z)>)...};
+}
+// By zoom, 4 to 20.
+constexpr std::array<Run_Layer, 21> Run_Layers = run_layers(std::make_index_sequence<21>{});
+
+// A span of `n` pixels starting `at` pixels from a corner, as stores of four, two or one pixels
+// that cover it exactly (overlapping where the span is not a multiple of their width).
+void store_span(Sheet_Scratch::Stitch_Stores& stores, std::ptrdiff_t at, int n) {
+    if (n == 1) {
+        stores.one.push_back(at);
+    } else if (n < 4) {
+        stores.two.push_back(at);
+        if (n == 3) stores.two.push_back(at + 1);
+    } else {
+        int i = 0;
+        for (; i + 4 <= n; i += 4) stores.four.push_back(at + i);
+        if (i < n) stores.four.push_back(at + n - 4);
+    }
+}
+
+} // namespace
+
+const QRgb* Sheet_Painter::full_template(int which) const {
+    return scratch_.templates.data() +
+           static_cast<std::size_t>(which) * static_cast<std::size_t>(full_.width);
+}
+
+void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style& style,
+                                      QRgb background) {
+    Full_Mode& f = full_;
+    f = Full_Mode{};
+    f.background = background;
+    const int zoom = style.zoom, s = view.Fill_Size;
+    const int left = whole_.left(), right = whole_.right();
+    const Cell_Grid& cells = model_.cells();
+    f.width = whole_.width();
+    f.block = zoom;
+    f.lanes = zoom;
+    f.r_fill_rows = s + 1;
+    f.pen = line_pen_width(zoom);
+    f.gathered = 0;
+    f.stored_columns = cells.columns();
+    f.r0 = std::max(view.First_Row, 1);
+    f.r1 = std::min(view.Last_Row, cells.rows());
+    const auto line_at = [&](int k) { return px(view.Offset_X + static_cast<float>(k * zoom)); };
+    const auto colour_of_line = [&](int k) {
+        return k % style.line_step == 0 ? style.thick : style.fine;
+    };
+
+    // The cell columns whose blocks (from their vertical line to the next one) meet the clip.
+    const int near_left = floor_div(static_cast<int>(std::floor(left - view.Offset_X)), zoom);
+    const int near_right = floor_div(static_cast<int>(std::ceil(right - view.Offset_X)), zoom);
+    int c0 = std::max(view.First_Column, near_left - 1);
+    int c1 = std::min(view.Last_Column, near_right + 2);
+    while (c0 <= c1 && line_at(c0) - 1 < left) ++c0;
+    while (c1 >= c0 && line_at(c1 - 1) > right) --c1;
+    f.c0 = c0;
+    f.c1 = c1;
+    const int n = std::max(0, c1 - c0 + 1);
+    const auto size = static_cast<std::size_t>(n);
+    scratch_.line_x.resize(size + 1);
+    scratch_.regular.resize(size);
+    scratch_.blocks.resize(size);
+    scratch_.runs.clear();
+    scratch_.irregular.clear();
+    for (int i = 0; i <= n; ++i) scratch_.line_x[static_cast<std::size_t>(i)] = line_at(c0 - 1 + i);
+    for (int i = 0; i < n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const int c = c0 + i;
+        const float x = view.Offset_X + static_cast<float>(zoom * (c - 1));
+        const int line = scratch_.line_x[at], next = scratch_.line_x[at + 1];
+        scratch_.blocks[at] =
+            Sheet_Scratch::Block{{background, background, colour_of_line(c - 1)}, 0, 0};
+        const bool regular = next - line == zoom && px(x + 1.0f) == line + 1 &&
+                             px(x + 1.0f + static_cast<float>(s)) == line + zoom - 1 &&
+                             line >= left && next - 1 <= right;
+        scratch_.regular[at] = regular;
+        if (!regular) {
+            scratch_.irregular.push_back(i);
+        } else if (i > 0 && scratch_.regular[at - 1]) {
+            scratch_.runs.back() = i;
+        } else {
+            scratch_.runs.push_back(i);
+            scratch_.runs.push_back(i);
+        }
+    }
+
+    // The rows the vertical lines cover, and the horizontal lines' reach.
+    const double grid_width = static_cast<double>(style.ancho) * zoom;
+    const double grid_height = static_cast<double>(style.alto) * zoom;
+    f.grid_top = px(view.Offset_Y);
+    f.grid_bottom = px(view.Offset_Y + grid_height) - 1;
+    f.h_first = view.First_Row - 1;
+    f.h_last = view.Last_Row;
+    f.h_from = std::max(px(view.Offset_X), left);
+    f.h_to = std::min(px(view.Offset_X + grid_width) - 1, right);
+
+    // The template rows.
+    const auto width = static_cast<std::size_t>(f.width);
+    scratch_.templates.resize(width * Template_Rows);
+    QRgb* templates = scratch_.templates.data();
+    const auto template_row = [&](int which) { return templates + width * which; };
+    for (int t = 0; t < Template_Rows; ++t) std::fill_n(template_row(t), width, background);
+    if (f.h_from <= f.h_to) {
+        const auto from = static_cast<std::size_t>(f.h_from - left);
+        const auto count = static_cast<std::size_t>(f.h_to - f.h_from + 1);
+        std::fill_n(template_row(Thick_Row) + from, count, style.thick);
+        std::fill_n(template_row(Fine_Row) + from, count, style.fine);
+        std::fill_n(template_row(Thick_Without_Verticals) + from, count, style.thick);
+        std::fill_n(template_row(Fine_Without_Verticals) + from, count, style.fine);
+    }
+    const int k_from = std::max(view.First_Column - 1, near_left - 2);
+    const int k_to = std::min(view.Last_Column, near_right + 2);
+    for (int k = k_from; k <= k_to; ++k) {
+        const int x = line_at(k);
+        if (x < left || x > right) continue;
+        const QRgb colour = colour_of_line(k);
+        for (int t : {Vertical_Lines_Row, Thick_Row, Fine_Row})
+            template_row(t)[static_cast<std::size_t>(x - left)] = colour;
+    }
+
+    // The masks of a regular block: the line's pixel, then the fill from x0 = line + 1 to
+    // x1 = line + zoom - 1, a square of side s whose triangles meet along its diagonals.
+    const int rows = s + 1;
+    scratch_.masks.assign(static_cast<std::size_t>(Mask_Tables * rows * f.lanes), 0);
+    for (int j = 0; j < rows; ++j) {
+        const int a = along(j, s, s);
+        // The pixels (counted from x0) each triangle covers: {first, last}.
+        const int covers[Mask_Tables][2] = {
+            {0, a},     // back-slash cut, left: the lower-left triangle
+            {a, s},     // back-slash cut, right: the upper-right triangle
+            {0, s - a}, // slash cut, left: the upper-left triangle
+            {s - a, s}, // slash cut, right: the lower-right triangle
+        };
+        for (int t = 0; t < Mask_Tables; ++t) {
+            std::uint32_t* m =
+                scratch_.masks.data() + static_cast<std::size_t>((t * rows + j) * f.lanes);
+            for (int p = covers[t][0]; p <= covers[t][1]; ++p) m[1 + p] = ~0u;
+        }
+    }
+
+    // What each mask changes from one fill row to the next.
+    scratch_.changes.assign(static_cast<std::size_t>(Mask_Tables * rows), {0, 2});
+    scratch_.deltas = true;
+    for (int t = 0; t < Mask_Tables; ++t)
+        for (int j = 1; j < rows; ++j) {
+            const std::uint32_t* now =
+                scratch_.masks.data() + static_cast<std::size_t>((t * rows + j) * f.lanes);
+            const std::uint32_t* before = now - f.lanes;
+            int changed = 0;
+            for (int p = 1; p < f.lanes; ++p)
+                if (now[p] != before[p]) {
+                    scratch_.changes[static_cast<std::size_t>(t * rows + j)] = {
+                        static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(now[p] ? 0 : 1)};
+                    ++changed;
+                }
+            if (changed > 1) scratch_.deltas = false;
+        }
+
+    // The line stitches' spans: the pen stamped on every pixel of the segment, in rows.
+    const int pen = f.pen, back = pen / 2;
+    const int extent = zoom + 2 * pen + 2;
+    std::vector<std::uint8_t> stamp(static_cast<std::size_t>(extent * extent));
+    for (int kind = 0; kind < 4; ++kind) {
+        const Stitch_Kind_Draw& d = Stitch_Draws[kind];
+        std::fill(stamp.begin(), stamp.end(), 0);
+        const int origin = pen; // stamp's (0, 0) lies at (origin, origin)
+        for (int i = 0; i < zoom; ++i) {
+            const int cx = d.start_x * zoom + i * d.dx - back, cy = i * d.dy - back;
+            for (int yy = cy; yy < cy + pen; ++yy)
+                for (int xx = cx; xx < cx + pen; ++xx)
+                    stamp[static_cast<std::size_t>((yy + origin) * extent + xx + origin)] = 1;
+        }
+        std::vector<Sheet_Scratch::Span>& spans =
+            scratch_.stitch_spans[static_cast<std::size_t>(kind)];
+        spans.clear();
+        Sheet_Scratch::Stitch_Stores& stores =
+            scratch_.stitch_stores[static_cast<std::size_t>(kind)];
+        stores.four.clear();
+        stores.two.clear();
+        stores.one.clear();
+        stores.row_start.clear();
+        const auto mark_row = [&] {
+            stores.row_start.push_back({static_cast<std::uint32_t>(stores.four.size()),
+                                        static_cast<std::uint32_t>(stores.two.size()),
+                                        static_cast<std::uint32_t>(stores.one.size())});
+        };
+        for (int yy = 0; yy < extent; ++yy) {
+            mark_row();
+            for (int xx = 0; xx < extent;) {
+                if (!stamp[static_cast<std::size_t>(yy * extent + xx)]) {
+                    ++xx;
+                    continue;
+                }
+                int end = xx;
+                while (end + 1 < extent && stamp[static_cast<std::size_t>(yy * extent + end + 1)])
+                    ++end;
+                spans.push_back({yy - origin, xx - origin, end - origin});
+                store_span(scratch_.stitch_stores[static_cast<std::size_t>(kind)],
+                           (yy - origin) * (stride_ / static_cast<qsizetype>(sizeof(QRgb))) +
+                               (xx - origin),
+                           end - xx + 1);
+                f.stitch_top = std::min(f.stitch_top, yy - origin);
+                f.stitch_bottom = std::max(f.stitch_bottom, yy - origin);
+                f.stitch_left = std::min(f.stitch_left, xx - origin);
+                f.stitch_right = std::max(f.stitch_right, end - origin);
+                xx = end + 1;
+            }
+        }
+        mark_row();
+        f.stitch_origin = origin;
+        f.stitch_rows = extent;
+    }
+}
+
+// One row of cells read from the grid: for each block the two colours of its fill row and the
+// mask between them, background standing in for a half that is not drawn. A cell whose two halves
+// are drawn but are not the two parts of one cut (both upper or both lower triangles, which the
+// stitch rules never leave) is marked to be drawn the plain way.
+void Sheet_Painter::gather_cell_row(int r) {
+    Full_Mode& f = full_;
+    f.gathered = r;
+    scratch_.odd_cells.clear();
+    const Cell_Grid& cells = model_.cells();
+    const QRgb background = f.background;
+    const int n = f.c1 - f.c0 + 1;
+    const auto table_step = static_cast<std::uint32_t>((f.r_fill_rows) * f.lanes);
+    bool alike = true;
+    Sheet_Scratch::Block* blocks = scratch_.blocks.data();
+    const int stored = std::min(n, f.stored_columns - f.c0 + 1);
+    const std::uint8_t* cell = stored > 0 ? cells.cell(f.c0, r) : nullptr;
+    const std::size_t column_bytes = static_cast<std::size_t>(cells.rows()) * Cell_Bytes;
+    for (int i = 0; i < n; ++i, cell += column_bytes) {
+        QRgb a = background, b = background;
+        int table = 0;
+        if (i < stored) {
+            const int left = cell[cell_byte::Left_Half], right = cell[cell_byte::Right_Half];
+            const int lc = left & 127, rc = right & 127;
+            const bool left_upper = (left & Upper_Flag) != 0;
+            const bool right_upper = (right & Upper_Flag) != 0;
+            if (left == right) {
+                if (left != 0) a = b = colours_[static_cast<std::size_t>(lc)];
+            } else if (lc != 0 && rc != 0) {
+                // Upper-right with lower-left share the back-slash, lower-right with upper-left
+                // the slash.
+                if (right_upper != left_upper) {
+                    table = mask_table(right_upper ? 0 : 1, false);
+                    a = colours_[static_cast<std::size_t>(lc)];
+                    b = colours_[static_cast<std::size_t>(rc)];
+                } else {
+                    scratch_.odd_cells.push_back(i);
+                }
+            } else if (rc != 0) {
+                table = mask_table(right_upper ? 0 : 1, true);
+                a = colours_[static_cast<std::size_t>(rc)];
+            } else if (lc != 0) {
+                table = mask_table(left_upper ? 1 : 0, false);
+                a = colours_[static_cast<std::size_t>(lc)];
+            }
+        }
+        blocks[i].colour[0] = a;
+        blocks[i].colour[1] = b;
+        blocks[i].mask = static_cast<std::uint32_t>(table) * table_step;
+        blocks[i].table = static_cast<std::uint32_t>(table);
+        alike = alike && a == b;
+    }
+    f.crosses_only = alike && scratch_.odd_cells.empty();
+}
+
+// A block drawn the plain way: the vertical-lines template under it, the cell's fills clipped to
+// the block's pixels of this row, and the vertical line over them.
+void Sheet_Painter::lay_odd_block(const Sheet_View& view, int i, int r, int y, int from, int to) {
+    if (from > to) return;
+    const Full_Mode& f = full_;
+    const auto at = static_cast<std::size_t>(i);
+    QRgb* out = row(y);
+    std::memcpy(out + from, full_template(Vertical_Lines_Row) + (from - whole_.left()),
+                static_cast<std::size_t>(to - from + 1) * sizeof(QRgb));
+    const int c = f.c0 + i;
+    if (c <= f.stored_columns) {
+        const QRect saved = clip_;
+        clip_ = QRect(from, y, to - from + 1, 1);
+        const int zoom = f.block;
+        cell_fills(zoom, view.Fill_Size, view.Offset_X + static_cast<float>(zoom * (c - 1)),
+                   view.Offset_Y + zoom * (r - 1), model_.cells().cell(c, r));
+        clip_ = saved;
+    }
+    const int line = scratch_.line_x[at];
+    if (line >= from && line <= to) out[line] = scratch_.blocks[at].colour[2];
+}
+
+// Fill row j (0 to Fill_Size) of the cells of row r, on pixel row y: the template beside the
+// blocks, the runs of regular blocks, then the blocks and cells drawn the plain way.
+void Sheet_Painter::lay_fill_row(const Sheet_View& view, int r, int j, int y) {
+    const Full_Mode& f = full_;
+    if (f.gathered != r) gather_cell_row(r);
+    QRgb* out = row(y);
+    const int left = whole_.left(), right = whole_.right();
+    const QRgb* lines = full_template(Vertical_Lines_Row);
+    const int n = f.c1 - f.c0 + 1;
+    const int* line_x = scratch_.line_x.data();
+    const int blocks_from = n > 0 ? std::max(line_x[0], left) : right + 1;
+    const int blocks_to = n > 0 ? std::min(line_x[n] - 1, right) : right;
+    if (blocks_from > left)
+        std::memcpy(out + left, lines, static_cast<std::size_t>(blocks_from - left) * sizeof(QRgb));
+    if (blocks_to < right)
+        std::memcpy(out + blocks_to + 1, lines + (blocks_to + 1 - left),
+                    static_cast<std::size_t>(right - blocks_to) * sizeof(QRgb));
+    const Run_Layer lay = Run_Layers[static_cast<std::size_t>(f.block)];
+    const std::uint32_t* masks = scratch_.masks.data() + static_cast<std::size_t>(j * f.lanes);
+    const std::vector<int>& runs = scratch_.runs;
+    for (std::size_t k = 0; k < runs.size(); k += 2)
+        lay(out + line_x[runs[k]], scratch_.blocks.data() + runs[k], runs[k + 1] - runs[k] + 1,
+            masks);
+    const auto odd = [&](int i) {
+        lay_odd_block(view, i, r, y, std::max(line_x[i], left), std::min(line_x[i + 1] - 1, right));
+    };
+    for (const int i : scratch_.irregular) odd(i);
+    for (const int i : scratch_.odd_cells)
+        if (scratch_.regular[static_cast<std::size_t>(i)]) odd(i);
+}
+
+// Fill row j of the cells of row r on pixel row y, the row above holding fill row j - 1: a copy
+// of it, the one pixel each regular block's mask changes, and the other blocks laid again.
+void Sheet_Painter::next_fill_row(const Sheet_View& view, int r, int j, int y) {
+    const Full_Mode& f = full_;
+    const int left = whole_.left(), right = whole_.right();
+    QRgb* out = row(y);
+    std::memcpy(out + left, row(y - 1) + left,
+                static_cast<std::size_t>(right - left + 1) * sizeof(QRgb));
+    if (f.crosses_only) return;
+    const int* line_x = scratch_.line_x.data();
+    const Sheet_Scratch::Block* blocks = scratch_.blocks.data();
+    const Sheet_Scratch::Change* changes = scratch_.changes.data() + j;
+    const auto rows = static_cast<std::size_t>(f.r_fill_rows);
+    const std::vector<int>& runs = scratch_.runs;
+    for (std::size_t k = 0; k < runs.size(); k += 2)
+        for (int i = runs[k]; i <= runs[k + 1]; ++i) {
+            const Sheet_Scratch::Block& block = blocks[i];
+            const Sheet_Scratch::Change change = changes[block.table * rows];
+            out[line_x[i] + change.lane] = block.colour[change.colour];
+        }
+    const auto odd = [&](int i) {
+        lay_odd_block(view, i, r, y, std::max(line_x[i], left), std::min(line_x[i + 1] - 1, right));
+    };
+    for (const int i : scratch_.irregular) odd(i);
+    for (const int i : scratch_.odd_cells)
+        if (scratch_.regular[static_cast<std::size_t>(i)]) odd(i);
+}
+
+void Sheet_Painter::full_mode_band(const Sheet_View& view, const Sheet_Style& style) {
+    const Full_Mode& f = full_;
+    const int zoom = style.zoom, s = view.Fill_Size;
+    const std::size_t bytes = static_cast<std::size_t>(f.width) * sizeof(QRgb);
+    const int left = whole_.left();
+    int previous_r = 0, previous_j = -1; // the fill row laid on the pixel row above, if any
+    for (int y = clip_.top(); y <= clip_.bottom(); ++y) {
+        const int down = y - view.Offset_Y;
+        const int k = floor_div(down, zoom);
+        const int within = down - k * zoom;
+        const int r = k + 1, j = within - 1;
+        if (within >= 1 && j <= s && r >= f.r0 && r <= f.r1) {
+            if (previous_r == r && previous_j == j - 1 && f.gathered == r &&
+                (f.crosses_only || scratch_.deltas))
+                next_fill_row(view, r, j, y);
+            else
+                lay_fill_row(view, r, j, y);
+            previous_r = r;
+            previous_j = j;
+            continue;
+        }
+        previous_r = 0;
+        const bool verticals = y >= f.grid_top && y <= f.grid_bottom;
+        int which = verticals ? Vertical_Lines_Row : Background_Row;
+        if (within == 0 && k >= f.h_first && k <= f.h_last) {
+            const bool thick = k % style.line_step == 0;
+            which = verticals ? (thick ? Thick_Row : Fine_Row)
+                              : (thick ? Thick_Without_Verticals : Fine_Without_Verticals);
+        }
+        std::memcpy(row(y) + left, full_template(which), bytes);
+    }
+    centre_lines(view, style);
+    fast_stitches(view, style);
+}
+
+namespace {
+
+// The stores of one stitch from its rows `from` to `to` (before `to`), `corner` the cell's
+// top-left pixel.
+inline void store_stitch(QRgb* corner, const Sheet_Scratch::Stitch_Stores& stores, QRgb colour,
+                         int from, int to) {
+    // The bounds are copied first: the stores could otherwise alias them (both are unsigned).
+    const std::array<std::uint32_t, 3> first = stores.row_start[static_cast<std::size_t>(from)];
+    const std::array<std::uint32_t, 3> end = stores.row_start[static_cast<std::size_t>(to)];
+    const std::ptrdiff_t* one = stores.one.data();
+    const std::ptrdiff_t* two_at = stores.two.data();
+    const std::ptrdiff_t* four_at = stores.four.data();
+    for (std::uint32_t i = first[2], n = end[2]; i < n; ++i) corner[one[i]] = colour;
+    const std::uint64_t two = colour * 0x100000001ull;
+    for (std::uint32_t i = first[1], n = end[1]; i < n; ++i)
+        std::memcpy(corner + two_at[i], &two, sizeof two);
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    for (std::uint32_t i = first[0], n = end[0]; i < n; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(corner + four_at[i]), four);
+#else
+    for (std::uint32_t i = first[0], n = end[0]; i < n; ++i)
+        std::fill_n(corner + four_at[i], 4, colour);
+#endif
+}
+
+} // namespace
+
+// One stitch from its spans, clipped.
+void Sheet_Painter::clipped_stitch(int kind, int x, int y, QRgb colour) {
+    const int top = clip_.top(), bottom = clip_.bottom();
+    const int left = clip_.left(), right = clip_.right();
+    for (const Sheet_Scratch::Span& span : scratch_.stitch_spans[static_cast<std::size_t>(kind)]) {
+        const int yy = y + span.dy;
+        if (yy < top || yy > bottom) continue;
+        const int x0 = std::max(x + span.dx0, left);
+        const int x1 = std::min(x + span.dx1, right);
+        if (x0 <= x1) fill_short(row(yy) + x0, x1 - x0 + 1, colour);
+    }
+}
+
+// The line stitches of the cells that reach into the band, in the plain drawing's order, each
+// laid from its pre-worked stores; only a stitch reaching out of the band is clipped span by span.
+// Each kind has code of its own, so the loops over its stores always run the same number of times
+// and the processor predicts them, whatever mix of kinds the cells hold.
+void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& style) {
+    const Cell_Range range = cells_touching(view, style);
+    if (range.empty()) return;
+    const Full_Mode& f = full_;
+    const Cell_Grid& cells = model_.cells();
+    const int zoom = style.zoom;
+    const int top = clip_.top(), bottom = clip_.bottom();
+    const int left = clip_.left(), right = clip_.right();
+    const auto& stores = scratch_.stitch_stores;
+    for (int c = range.c0; c <= range.c1; ++c) {
+        const int x = px(view.Offset_X + static_cast<float>(zoom * (c - 1)));
+        const bool inside_across = x + f.stitch_left >= left && x + f.stitch_right <= right;
+        const std::uint8_t* column = cells.column_data(c);
+        for (int r = range.r0; r <= range.r1; ++r) {
+            const std::uint8_t* cell = column + static_cast<std::size_t>(r - 1) * Cell_Bytes;
+            std::uint32_t lines;
+            std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
+            if (lines == 0) continue;
+            const int y = view.Offset_Y + zoom * (r - 1);
+            const std::uint8_t left_edge = cell[cell_byte::Left_Edge];
+            const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
+            const std::uint8_t back = cell[cell_byte::Back_Diagonal];
+            const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
+            if (inside_across) {
+                // Only the rows inside the band: a stitch reaching over its edge is drawn in both.
+                const int from = std::max(0, top - y + f.stitch_origin);
+                const int to = std::min(f.stitch_rows, bottom - y + f.stitch_origin + 1);
+                if (from >= to) continue;
+                QRgb* corner = row(y) + x;
+                if (left_edge) store_stitch(corner, stores[0], colours_[left_edge & 127], from, to);
+                if (top_edge) store_stitch(corner, stores[1], colours_[top_edge & 127], from, to);
+                if (back) store_stitch(corner, stores[2], colours_[back & 127], from, to);
+                if (forward) store_stitch(corner, stores[3], colours_[forward & 127], from, to);
+                continue;
+            }
+            if (left_edge) clipped_stitch(0, x, y, colours_[left_edge & 127]);
+            if (top_edge) clipped_stitch(1, x, y, colours_[top_edge & 127]);
+            if (back) clipped_stitch(2, x, y, colours_[back & 127]);
+            if (forward) clipped_stitch(3, x, y, colours_[forward & 127]);
+        }
+    }
+}
+
+} // namespace grid

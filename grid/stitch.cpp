@@ -26,7 +26,7 @@ constexpr Half_Answers make_half_answers() {
     Half_Answers table{};
     for (int kind = Full; kind <= Lower_Left; ++kind)
         for (int halves = 0; halves < 65536; ++halves)
-            table.of[kind - 1][halves] =
+            table.of[halves][kind - 1] =
                 static_cast<std::uint8_t>(half_answer(kind, halves & 255, halves >> 8));
     return table;
 }

@@ -81,12 +81,14 @@ inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
     }
 }
 
-// What kinds 1 to 5 read from the two halves of a cell, by kind (Full first) and by the halves as
-// they lie in the cell (left + 256 right); filled in at compile time. A table, because on a
-// design of mixed stitches every test of a rule is a jump the processor mispredicts half the time,
-// and a rule worked with masks instead takes several times the instructions of one load.
+// What kinds 1 to 5 read from the two halves of a cell, by the halves as they lie in the cell
+// (left + 256 right) and by kind (Full first; the last three bytes are 0), built at compile time.
+// A table, because on a design of mixed stitches every test of a rule is a jump the processor
+// mispredicts half the time, and a rule worked with masks instead takes several times the
+// instructions of one load. The five answers of a cell share one eight-byte entry, so a walk over
+// every kind finds them in one cache line.
 struct Half_Answers {
-    std::uint8_t of[5][65536];
+    std::uint8_t of[65536][8];
 };
 extern const Half_Answers half_answers;
 
@@ -107,7 +109,7 @@ inline std::uint8_t read_stitch(const std::uint8_t* cell, int kind) {
     const auto k = static_cast<unsigned>(kind);
     if (k - 1 < 5) {
         const unsigned halves = cell[b::Left_Half] | cell[b::Right_Half] << 8;
-        return half_answers.of[k - 1][halves];
+        return half_answers.of[halves][k - 1];
     }
     if (k - 6 < 4) return cell[line_byte[k]];
     return 0;

@@ -32,6 +32,12 @@ void Grid_Model::set_Alto(int value) {
     create_storage();
 }
 
+void Grid_Model::set_Size(int ancho, int alto) {
+    ancho_ = std::clamp(ancho, Min_Side, Max_Side);
+    alto_ = std::clamp(alto, Min_Side, Max_Side);
+    create_storage();
+}
+
 void Grid_Model::update_reach() {
     reach_columns_ = static_cast<unsigned>(std::max(0, std::min(ancho_, cells_.columns())));
     reach_rows_ = static_cast<unsigned>(std::max(0, std::min(alto_, cells_.rows())));

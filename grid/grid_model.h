@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <type_traits>
 
 #if defined(__SSE__)
@@ -49,6 +50,8 @@ public:
     int Alto() const { return alto_; }
     void set_Ancho(int value);
     void set_Alto(int value);
+    // Both writes at once: the same limits and the same empty storage, created once.
+    void set_Size(int ancho, int alto);
     // Restoring a saved control takes the sizes as they were stored, without limits and without
     // creating the storage; the host writes the sizes before it uses the cells. The sizes are
     // 16-bit properties: a stored value beyond that range is held at its end.
@@ -127,6 +130,11 @@ public:
 private:
     // Applies the stitch and gives the cell it went to; false when X, Y lay outside the grid.
     bool set_stitch(int Punto, float X, float Y, int Paleta, int& column, int& row) {
+        // Whole numbers, which the hosts pass, take the whole-number road to the same cell: the
+        // same range, the same errors in the same order.
+        const int whole_x = truncated(X), whole_y = truncated(Y);
+        if ((static_cast<float>(whole_x) == X) & (static_cast<float>(whole_y) == Y)) [[likely]]
+            return set_stitch_at(Punto, whole_x, whole_y, Paleta, column, row);
         if (!(within(X, x_range_) && within(Y, y_range_))) return false;
         check_colour(Paleta);
         column = nearest(X);
@@ -164,6 +172,16 @@ private:
         return _mm_cvtss_si32(_mm_set_ss(v));
 #else
         return static_cast<int>(std::nearbyint(v));
+#endif
+    }
+    // Towards zero; the lowest int for a value beyond int's range or no number at all, which no
+    // float equals once converted back.
+    static int truncated(float v) {
+#if defined(__SSE__)
+        return _mm_cvttss_si32(_mm_set_ss(v));
+#else
+        return std::isfinite(v) && std::fabs(v) < 2147483648.0f ? static_cast<int>(v)
+                                                                : std::numeric_limits<int>::min();
 #endif
     }
     [[noreturn, gnu::cold]] static void fail_subscript();

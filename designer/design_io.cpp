@@ -70,15 +70,14 @@ bool Save_Design_File(const QString& Path, const grid::Grid_Model& grid,
     const int stored_rows = std::min(height, cells.rows());
     for (int x = 1; x <= width; ++x) {
         if (x <= stored_columns && stored_rows > 0) {
+            writer.reserve(static_cast<qsizetype>(stored_rows) * formats::Highest_Stitch_Kind);
             const std::uint8_t* cell = cells.column_data(x);
             for (int y = 1; y <= stored_rows; ++y, cell += grid::Cell_Bytes) {
                 if (grid::cell_is_free(cell)) continue;
-                for (int kind = 1; kind <= formats::Highest_Stitch_Kind; ++kind) {
-                    const std::uint8_t colour = grid::read_stitch(cell, kind);
-                    if (colour != 0)
-                        writer.add(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                   colour, static_cast<std::uint8_t>(kind));
-                }
+                for (int kind = 1; kind <= formats::Highest_Stitch_Kind; ++kind)
+                    writer.add_unless_empty(
+                        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                        grid::read_stitch(cell, kind), static_cast<std::uint8_t>(kind));
             }
         }
         if (bar && x % 10 == 0) bar->Value(x);
@@ -123,9 +122,9 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
         bar->Value(10);
     }
     // Writing the size empties the grid. A size the grid would not take is held to 10..1000 there,
-    // and the header follows, so that the next save describes the grid it writes.
-    grid.set_Ancho(Current_Header.Width);
-    grid.set_Alto(Current_Header.Height);
+    // and the header follows, so that the next save describes the grid it writes. Both sizes are
+    // written at once, so the storage is emptied once.
+    grid.set_Size(Current_Header.Width, Current_Header.Height);
     Current_Header.Width = static_cast<std::int16_t>(grid.Ancho());
     Current_Header.Height = static_cast<std::int16_t>(grid.Alto());
     palette.Borra_todos();
@@ -145,18 +144,17 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
     if (colours_ready) colours_ready();
 
     if (bar) bar->Modelo(2);
+    // The records go to the grid a step of the progress bar at a time, so the walk over them
+    // calls nothing else.
     formats::Stitch_Record_Reader records = formats::design_stitch_records(file);
-    formats::Stitch_Record r;
-    qsizetype count = 0;
-    while (records.next(r)) {
+    while (records.take(Records_Per_Bar_Step, [&](const formats::Stitch_Record& r) {
         // A slot outside the file's palette has no colour to map to.
         if (r.Paleta >= First_Slot && r.Paleta <= Last_Slot)
             grid.Load_Punto(r.Punto, r.X, r.Y, slot_map[r.Paleta]);
-        if (++count % Records_Per_Bar_Step == 0) {
-            if (bar) {
-                bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
-                bar->Refresh();
-            }
+    })) {
+        if (bar) {
+            bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
+            bar->Refresh();
         }
     }
     grid.Undo_Reset();

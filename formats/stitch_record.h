@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -67,6 +68,32 @@ public:
         return true;
     }
 
+    // Hands up to `most` of the records left to `each`, in order, as calls of next() would; false
+    // once the walk has ended (a closing record or the end of the buffer). The walk's state is held
+    // in registers meanwhile: a caller writing bytes as it goes would otherwise make the compiler
+    // store and reload it around every write.
+    template <typename Each> bool take(qsizetype most, Each&& each) {
+        const unsigned char* p = next_;
+        const unsigned char* const end = p + std::min(most, left_) * Stitch_Record_Size;
+        Stitch_Record record;
+        for (; p != end; p += Stitch_Record_Size) {
+            if (p[5] == 0) {
+                next_ = p;
+                left_ = 0;
+                closed_ = true;
+                return false;
+            }
+            record.X = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+            record.Y = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2] | (p[3] << 8)));
+            record.Paleta = p[4];
+            record.Punto = p[5];
+            each(record);
+        }
+        left_ -= (p - next_) / Stitch_Record_Size;
+        next_ = p;
+        return left_ > 0;
+    }
+
     // Records handed out so far.
     qsizetype records_read() const { return (next_ - first_) / Stitch_Record_Size; }
     // True once the walk has met a closing record, false while going on or when the buffer ended
@@ -105,7 +132,30 @@ public:
         p[5] = static_cast<char>(punto);
         used_ += Stitch_Record_Size;
         ++count_;
-        if (paleta >= 1 && paleta <= Highest_Palette_Slot) ++per_slot_[paleta];
+        ++per_slot_[paleta];
+    }
+    // Room for `more` records, so that add_unless_empty never grows the buffer.
+    void reserve(qsizetype more) {
+        while (data_.size() - used_ < (more + 1) * Stitch_Record_Size) grow();
+    }
+    // Appends the record unless `paleta` is 0 (no stitch). The record is written either way and
+    // kept by moving on or not: a writer asking every kind of a cell takes no jump per kind,
+    // which on a design of mixed stitches would be mispredicted half the time. Needs the room
+    // reserved first.
+    void add_unless_empty(std::int16_t x, std::int16_t y, std::uint8_t paleta, std::uint8_t punto) {
+        char* p = buffer_ + used_;
+        const auto ux = static_cast<std::uint16_t>(x);
+        const auto uy = static_cast<std::uint16_t>(y);
+        p[0] = static_cast<char>(ux & 0xFF);
+        p[1] = static_cast<char>(ux >> 8);
+        p[2] = static_cast<char>(uy & 0xFF);
+        p[3] = static_cast<char>(uy >> 8);
+        p[4] = static_cast<char>(paleta);
+        p[5] = static_cast<char>(punto);
+        const qsizetype kept = paleta != 0;
+        used_ += kept * Stitch_Record_Size;
+        count_ += kept;
+        ++per_slot_[paleta];
     }
 
     qsizetype record_count() const { return count_; }
@@ -123,7 +173,8 @@ private:
     char* buffer_ = nullptr;
     qsizetype used_ = 0;
     qsizetype count_ = 0;
-    std::array<std::int32_t, Highest_Palette_Slot + 1> per_slot_{};
+    // By every paleta byte (only 1..126 are a slot's count), so counting takes no test.
+    std::array<std::int32_t, 256> per_slot_{};
 };
 
 } // namespace formats

@@ -1,8 +1,17 @@
 // The designer's own save and load of a 1000 x 1000 design of full crosses with a back-stitch
 // line in every cell (two million stitch records), through the grid model and the palette the
-// main window holds and the progress bar it drives, each beside a baseline that writes or reads
-// the same bytes with one call on a prepared buffer.
+// main window holds and the progress bar it drives, each interleaved with its baseline (see
+// bench/interleaved.h):
+//
+// - Save: one write of the same bytes (prepared beforehand) through the same QSaveFile path
+//   save_atomic takes, so both pay for the temporary file, its flush to the disk and the rename;
+//   the save also walks the grid and encodes every stitch. Save_Beside_Plain_Write compares the
+//   same save with a plain write of the bytes that skips the flush to the disk: the save's own
+//   work shows more there, and the disk's mood less.
+// - Load: one read of the same file into memory, as the load starts with; the load then decodes
+//   every record and writes its stitch into the grid.
 
+#include "bench/interleaved.h"
 #include "common/barra.h"
 #include "designer/design_io.h"
 #include "grid/grid_model.h"
@@ -47,24 +56,37 @@ Design& design() {
 
 void Save_Design_File(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.cvd"));
+    const QString saved = dir.filePath(QStringLiteral("bench.cvd"));
+    const QString written = dir.filePath(QStringLiteral("baseline.cvd"));
+    designer::Save_Design_File(saved, design().grid, design().palette, nullptr);
+    const QByteArray prepared = *platform::files::read_all(saved);
     common::Barra bar;
-    for (auto _ : state) {
-        const bool saved = designer::Save_Design_File(path, design().grid, design().palette, &bar);
-        benchmark::DoNotOptimize(saved);
-    }
+    bench::interleaved(
+        state, [&] { benchmark::DoNotOptimize(platform::files::save_atomic(written, prepared)); },
+        [&] {
+            benchmark::DoNotOptimize(
+                designer::Save_Design_File(saved, design().grid, design().palette, &bar));
+        });
 }
 
-void Save_Baseline(benchmark::State& state) {
+void Save_Beside_Plain_Write(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.cvd"));
-    designer::Save_Design_File(path, design().grid, design().palette, nullptr);
-    const QByteArray prepared = *platform::files::read_all(path);
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        benchmark::DoNotOptimize(file.write(prepared));
-    }
+    const QString saved = dir.filePath(QStringLiteral("bench.cvd"));
+    const QString written = dir.filePath(QStringLiteral("baseline.cvd"));
+    designer::Save_Design_File(saved, design().grid, design().palette, nullptr);
+    const QByteArray prepared = *platform::files::read_all(saved);
+    common::Barra bar;
+    bench::interleaved(
+        state,
+        [&] {
+            QFile file(written);
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            benchmark::DoNotOptimize(file.write(prepared));
+        },
+        [&] {
+            benchmark::DoNotOptimize(
+                designer::Save_Design_File(saved, design().grid, design().palette, &bar));
+        });
 }
 
 void Load_Design_File(benchmark::State& state) {
@@ -75,34 +97,27 @@ void Load_Design_File(benchmark::State& state) {
     palette::Palette_Table table;
     palette::Palette_Control palette(table);
     common::Barra bar;
-    for (auto _ : state) {
-        const bool loaded = designer::Load_Design_File(path, grid, palette, &bar);
-        benchmark::DoNotOptimize(loaded);
-    }
-}
-
-void Load_Baseline(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.cvd"));
-    designer::Save_Design_File(path, design().grid, design().palette, nullptr);
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(file.readAll());
-    }
+    bench::interleaved(
+        state,
+        [&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(file.readAll());
+        },
+        [&] { benchmark::DoNotOptimize(designer::Load_Design_File(path, grid, palette, &bar)); });
 }
 
 } // namespace
 
-BENCHMARK(Save_Design_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save_Baseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load_Design_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save_Design_File)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Save_Beside_Plain_Write)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Load_Design_File)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

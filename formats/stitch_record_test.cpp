@@ -82,9 +82,38 @@ TEST(StitchRecord, ReaderStopsAtKindZeroOrAtTheLastWholeRecord) {
         EXPECT_EQ(reader.records_read(), c.records) << c.name;
         EXPECT_EQ(reader.reached_closing_record(), c.closed) << c.name;
         EXPECT_FALSE(reader.next(r)) << c.name; // stays ended
+        // Taken a few at a time, the same records and the same end.
+        for (qsizetype step : {1, 2, 5}) {
+            Stitch_Record_Reader steps(c.bytes, 0);
+            int taken = 0;
+            bool more = true;
+            while (more) more = steps.take(step, [&](const Stitch_Record&) { ++taken; });
+            EXPECT_EQ(taken, c.records) << c.name << " " << step;
+            EXPECT_EQ(steps.records_read(), c.records) << c.name << " " << step;
+            EXPECT_EQ(steps.reached_closing_record(), c.closed) << c.name << " " << step;
+            EXPECT_FALSE(steps.next(r)) << c.name << " " << step;
+        }
     }
     // A start past the end of the buffer reads nothing.
     Stitch_Record_Reader past(QByteArrayView("\1\0\1\0\1\1", 6), 100);
     Stitch_Record r;
     EXPECT_FALSE(past.next(r));
+}
+
+TEST(StitchRecord, AddUnlessEmptyKeepsOnlyStitchesWithAColour) {
+    Stitch_Record_Encoder encoder(3);
+    platform::Byte_Writer expected;
+    expected.zeros(3);
+    encoder.reserve(4);
+    for (const Stitch_Record& r : {Stitch_Record{1, 2, 5, 1}, Stitch_Record{1, 2, 0, 2},
+                                   Stitch_Record{1, 3, 126, 7}, Stitch_Record{1, 3, 0, 9}}) {
+        encoder.add_unless_empty(r.X, r.Y, r.Paleta, r.Punto);
+        if (r.Paleta != 0) formats::write_stitch_record(expected, r);
+    }
+    expected.zeros(6);
+    EXPECT_EQ(encoder.record_count(), 2);
+    EXPECT_EQ(encoder.stitches_in_slot(5), 1);
+    EXPECT_EQ(encoder.stitches_in_slot(126), 1);
+    EXPECT_EQ(encoder.stitches_in_slot(0), 0);
+    EXPECT_EQ(encoder.finish(), expected.data());
 }

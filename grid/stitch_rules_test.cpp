@@ -163,7 +163,15 @@ TEST(StitchRules, SizesAreHeldToTheirLimitsAndEveryWriteEmptiesTheGrid) {
     m.ADD_Punto_FAST(Full, 12, 7, 1);
     m.BORRA_Grafico();
     EXPECT_TRUE(m.Punto_Free(12, 7));
-    EXPECT_EQ(m.journal().length(), 2u); // neither re-creation touches the journal
+    // Both sizes at once: the same limits, the grid empty.
+    m.ADD_Punto_FAST(Full, 3, 3, 1);
+    m.set_Size(2000, 4);
+    EXPECT_EQ(m.Ancho(), 1000);
+    EXPECT_EQ(m.Alto(), 10);
+    EXPECT_EQ(m.cells().columns(), 1000);
+    EXPECT_EQ(m.cells().rows(), 10);
+    EXPECT_TRUE(m.Punto_Free(3, 3));
+    EXPECT_EQ(m.journal().length(), 3u); // no re-creation touches the journal
 }
 
 TEST(StitchRules, CellOperationsBeforeTheStorageExistsFailWithError9) {

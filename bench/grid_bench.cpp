@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
@@ -30,10 +32,10 @@ std::uint8_t other_colour_of(int x, int y) {
 
 // The designs the benches draw and read. Every cell holds:
 enum class Design {
-    Crosses,        // a full cross
-    Crosses_Lines,  // a full cross and one line stitch, the four kinds taking turns
-    Triangles,      // two half-cell triangles, the two cuts taking turns
-    Dense_Mix,      // a full cross or two triangles, and one to four line stitches, at random
+    Crosses,       // a full cross
+    Crosses_Lines, // a full cross and one line stitch, the four kinds taking turns
+    Triangles,     // two half-cell triangles, the two cuts taking turns
+    Dense_Mix,     // a full cross or two triangles, and one to four line stitches, at random
 };
 
 template <typename Grid> void fill_design(Grid& g, Design design) {
@@ -41,8 +43,8 @@ template <typename Grid> void fill_design(Grid& g, Design design) {
     const auto any_colour = [&] { return static_cast<int>(1 + random() % 126); };
     for (int x = 1; x <= Side; ++x) {
         for (int y = 1; y <= Side; ++y) {
-            const int a = colour_of(x, y), b = other_colour_of(x, y) == a ? a % 126 + 1
-                                                                         : other_colour_of(x, y);
+            const int a = colour_of(x, y),
+                      b = other_colour_of(x, y) == a ? a % 126 + 1 : other_colour_of(x, y);
             switch (design) {
             case Design::Crosses:
                 g.ADD_Punto_FAST(grid::Full, x, y, a);
@@ -229,8 +231,8 @@ void Undo_Million_Cells(benchmark::State& state) {
     journal.reserve(Cells);
     for (int x = 1; x <= Side; ++x)
         for (int y = 1; y <= Side; ++y)
-            journal.push_back(Entry{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                    {6, 6, 0, 0, 0, 0}});
+            journal.push_back(Entry{
+                static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), {6, 6, 0, 0, 0, 0}});
     grid::Grid_Model m = model_of(Design::Crosses);
     m.Cambia_Color(5, 6);
     bench::interleaved(
@@ -239,7 +241,10 @@ void Undo_Million_Cells(benchmark::State& state) {
             for (std::size_t n = journal.size(); n-- > 0;) {
                 Entry& e = journal[n];
                 std::uint8_t* c = &cells[at(e.x, e.y)];
-                for (int i = 0; i < 6; ++i) std::swap(c[i], e.bytes[i]);
+                std::uint8_t held[6];
+                std::memcpy(held, c, 6);
+                std::memcpy(c, e.bytes, 6);
+                std::memcpy(e.bytes, held, 6);
             }
             benchmark::DoNotOptimize(cells.data());
         },

@@ -8,9 +8,11 @@
 // column: the vertical line's pixel, then the cell's fill pixels. Where the grid starts on a whole
 // pixel (or a fraction the rounding treats alike in every column), every block is the same: a
 // cell's fill row is then two colours cut at the diagonal, laid four pixels at a time through a
-// mask pre-drawn for the zoom, the row within the cell and the cut. Blocks whose pixels come out
-// otherwise (a grid starting on a half pixel at an odd zoom, a block cut by the clip, a cell whose
-// halves are not two parts of one cut) are drawn with the plain routines, clipped to the block.
+// mask pre-drawn for the zoom, the row within the cell and the cut. From one fill row to the next
+// each mask changes in one pixel, so the next row is a copy of the one above with one pixel a cell
+// set again (and a row of full crosses is copied whole). Blocks whose pixels come out otherwise (a
+// grid starting on a half pixel at an odd zoom, a block cut by the clip, a cell whose halves are
+// not two parts of one cut) are drawn with the plain routines, clipped to the block, in every row.
 //
 // The line stitches are pre-worked as spans of pixel rows per kind (the square pen stamped along
 // the segment), so a stitch is a handful of short stores.
@@ -19,7 +21,6 @@
 #include "grid/sheet_painter.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 

@@ -67,8 +67,8 @@ struct Sheet_Scratch {
     };
     std::array<std::vector<Span>, 4> stitch_spans;
     // The same spans as stores, by pixel offset from the cell's top-left corner: four, two and
-    // one pixels wide (a longer span is several stores, the last ones overlapping).
-    // By pixel row of the stitch (from the top of its reach), where each row's stores start.
+    // one pixels wide (a longer span is several stores, the last ones overlapping), and for each
+    // pixel row of the stitch (from the top of its reach) where that row's stores start.
     struct Stitch_Stores {
         std::vector<std::ptrdiff_t> four, two, one;
         std::vector<std::array<std::uint32_t, 3>> row_start;
@@ -194,8 +194,8 @@ private:
     std::vector<QRgb> columns_colour_;
     bool columns_ready_ = false;
 
-    // Zooms 4 to 20: the columns whose places are known (from the first visible one), the rows
-    // of the grid, the cell row gathered last and what it holds.
+    // Zooms 4 to 20: the cell columns and rows drawn, the grid lines' reach, the masks' shape,
+    // the cell row gathered last and the line stitches' reach.
     struct Full_Mode {
         QRgb background = 0;
         int c0 = 1, c1 = 0;                 // cell columns whose blocks meet the clip
@@ -210,7 +210,7 @@ private:
         int r_fill_rows = 0;                // fill rows of a cell: Fill_Size + 1
         int gathered = 0;                   // the cell row held in the blocks
         bool crosses_only = false;          // ... whose fill rows are all alike
-        int pen = 1;
+        int pen = 1;                        // the line stitches' pen
         // The reach of every line stitch's pixels from its cell's top-left corner.
         int stitch_left = 0, stitch_right = 0, stitch_top = 0, stitch_bottom = 0;
         int stitch_origin = 0, stitch_rows = 0; // the stores' rows: dy + origin, 0 to rows - 1

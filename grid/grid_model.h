@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <type_traits>
 
 #if defined(__SSE__)
@@ -130,11 +129,6 @@ public:
 private:
     // Applies the stitch and gives the cell it went to; false when X, Y lay outside the grid.
     bool set_stitch(int Punto, float X, float Y, int Paleta, int& column, int& row) {
-        // Whole numbers, which the hosts pass, take the whole-number road to the same cell: the
-        // same range, the same errors in the same order.
-        const int whole_x = truncated(X), whole_y = truncated(Y);
-        if ((static_cast<float>(whole_x) == X) & (static_cast<float>(whole_y) == Y)) [[likely]]
-            return set_stitch_at(Punto, whole_x, whole_y, Paleta, column, row);
         if (!(within(X, x_range_) && within(Y, y_range_))) return false;
         check_colour(Paleta);
         column = nearest(X);
@@ -174,17 +168,7 @@ private:
         return static_cast<int>(std::nearbyint(v));
 #endif
     }
-    // Towards zero; the lowest int for a value beyond int's range or no number at all, which no
-    // float equals once converted back.
-    static int truncated(float v) {
-#if defined(__SSE__)
-        return _mm_cvttss_si32(_mm_set_ss(v));
-#else
-        return std::isfinite(v) && std::fabs(v) < 2147483648.0f ? static_cast<int>(v)
-                                                                : std::numeric_limits<int>::min();
-#endif
-    }
-    [[noreturn, gnu::cold]] static void fail_subscript();
+    [[noreturn]] static void fail_subscript();
     // While the sizes reach past the storage (none yet, or sizes restored without it), a cell
     // that in_storage refused may still lie inside the sizes: it fails with error 9 there.
     [[gnu::cold]] void check_outside(long long X, long long Y) const;

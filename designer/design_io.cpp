@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace designer {
@@ -70,14 +71,29 @@ bool Save_Design_File(const QString& Path, const grid::Grid_Model& grid,
     const int stored_rows = std::min(height, cells.rows());
     for (int x = 1; x <= width; ++x) {
         if (x <= stored_columns && stored_rows > 0) {
-            writer.reserve(static_cast<qsizetype>(stored_rows) * formats::Highest_Stitch_Kind);
             const std::uint8_t* cell = cells.column_data(x);
             for (int y = 1; y <= stored_rows; ++y, cell += grid::Cell_Bytes) {
                 if (grid::cell_is_free(cell)) continue;
-                for (int kind = 1; kind <= formats::Highest_Stitch_Kind; ++kind)
-                    writer.add_unless_empty(
-                        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                        grid::read_stitch(cell, kind), static_cast<std::uint8_t>(kind));
+                // The kinds the cell holds, found without a jump per kind: the halves' answers
+                // and their mask from the grid's table, the lines' bytes beside them.
+                const std::uint8_t* halves = grid::half_answers_of(cell);
+                const std::uint8_t colour[formats::Highest_Stitch_Kind] = {
+                    halves[0],
+                    halves[1],
+                    halves[2],
+                    halves[3],
+                    halves[4],
+                    cell[grid::cell_byte::Left_Edge],
+                    cell[grid::cell_byte::Top_Edge],
+                    cell[grid::cell_byte::Back_Diagonal],
+                    cell[grid::cell_byte::Forward_Diagonal]};
+                unsigned held = halves[5] | (colour[5] != 0) << 5 | (colour[6] != 0) << 6 |
+                                (colour[7] != 0) << 7 | (colour[8] != 0) << 8;
+                for (; held != 0; held &= held - 1) {
+                    const int k = std::countr_zero(held);
+                    writer.add(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                               colour[k], static_cast<std::uint8_t>(k + 1));
+                }
             }
         }
         if (bar && x % 10 == 0) bar->Value(x);

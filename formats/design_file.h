@@ -84,11 +84,6 @@ public:
         records_.add(x, y, paleta, punto);
     }
     void add(const Stitch_Record& record) { records_.add(record); }
-    // See Stitch_Record_Encoder::reserve and add_unless_empty.
-    void reserve(qsizetype more) { records_.reserve(more); }
-    void add_unless_empty(std::int16_t x, std::int16_t y, std::uint8_t paleta, std::uint8_t punto) {
-        records_.add_unless_empty(x, y, paleta, punto);
-    }
 
     qsizetype record_count() const { return records_.record_count(); }
     // Records added for palette slot 1..126: what the header's `Puntos` of that slot must hold.

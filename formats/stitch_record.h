@@ -132,30 +132,7 @@ public:
         p[5] = static_cast<char>(punto);
         used_ += Stitch_Record_Size;
         ++count_;
-        ++per_slot_[paleta];
-    }
-    // Room for `more` records, so that add_unless_empty never grows the buffer.
-    void reserve(qsizetype more) {
-        while (data_.size() - used_ < (more + 1) * Stitch_Record_Size) grow();
-    }
-    // Appends the record unless `paleta` is 0 (no stitch). The record is written either way and
-    // kept by moving on or not: a writer asking every kind of a cell takes no jump per kind,
-    // which on a design of mixed stitches would be mispredicted half the time. Needs the room
-    // reserved first.
-    void add_unless_empty(std::int16_t x, std::int16_t y, std::uint8_t paleta, std::uint8_t punto) {
-        char* p = buffer_ + used_;
-        const auto ux = static_cast<std::uint16_t>(x);
-        const auto uy = static_cast<std::uint16_t>(y);
-        p[0] = static_cast<char>(ux & 0xFF);
-        p[1] = static_cast<char>(ux >> 8);
-        p[2] = static_cast<char>(uy & 0xFF);
-        p[3] = static_cast<char>(uy >> 8);
-        p[4] = static_cast<char>(paleta);
-        p[5] = static_cast<char>(punto);
-        const qsizetype kept = paleta != 0;
-        used_ += kept * Stitch_Record_Size;
-        count_ += kept;
-        ++per_slot_[paleta];
+        if (paleta >= 1 && paleta <= Highest_Palette_Slot) ++per_slot_[paleta];
     }
 
     qsizetype record_count() const { return count_; }
@@ -173,8 +150,7 @@ private:
     char* buffer_ = nullptr;
     qsizetype used_ = 0;
     qsizetype count_ = 0;
-    // By every paleta byte (only 1..126 are a slot's count), so counting takes no test.
-    std::array<std::int32_t, 256> per_slot_{};
+    std::array<std::int32_t, Highest_Palette_Slot + 1> per_slot_{};
 };
 
 } // namespace formats

@@ -99,21 +99,3 @@ TEST(StitchRecord, ReaderStopsAtKindZeroOrAtTheLastWholeRecord) {
     Stitch_Record r;
     EXPECT_FALSE(past.next(r));
 }
-
-TEST(StitchRecord, AddUnlessEmptyKeepsOnlyStitchesWithAColour) {
-    Stitch_Record_Encoder encoder(3);
-    platform::Byte_Writer expected;
-    expected.zeros(3);
-    encoder.reserve(4);
-    for (const Stitch_Record& r : {Stitch_Record{1, 2, 5, 1}, Stitch_Record{1, 2, 0, 2},
-                                   Stitch_Record{1, 3, 126, 7}, Stitch_Record{1, 3, 0, 9}}) {
-        encoder.add_unless_empty(r.X, r.Y, r.Paleta, r.Punto);
-        if (r.Paleta != 0) formats::write_stitch_record(expected, r);
-    }
-    expected.zeros(6);
-    EXPECT_EQ(encoder.record_count(), 2);
-    EXPECT_EQ(encoder.stitches_in_slot(5), 1);
-    EXPECT_EQ(encoder.stitches_in_slot(126), 1);
-    EXPECT_EQ(encoder.stitches_in_slot(0), 0);
-    EXPECT_EQ(encoder.finish(), expected.data());
-}

@@ -24,10 +24,12 @@ constexpr int half_answer(int kind, int left, int right) {
 
 constexpr Half_Answers make_half_answers() {
     Half_Answers table{};
-    for (int kind = Full; kind <= Lower_Left; ++kind)
-        for (int halves = 0; halves < 65536; ++halves)
-            table.of[halves][kind - 1] =
-                static_cast<std::uint8_t>(half_answer(kind, halves & 255, halves >> 8));
+    for (int halves = 0; halves < 65536; ++halves)
+        for (int kind = Full; kind <= Lower_Left; ++kind) {
+            const int answer = half_answer(kind, halves & 255, halves >> 8);
+            table.of[halves][kind - 1] = static_cast<std::uint8_t>(answer);
+            if (answer != 0) table.of[halves][5] |= static_cast<std::uint8_t>(1 << (kind - 1));
+        }
     return table;
 }
 

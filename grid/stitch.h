@@ -82,15 +82,19 @@ inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
 }
 
 // What kinds 1 to 5 read from the two halves of a cell, by the halves as they lie in the cell
-// (left + 256 right) and by kind (Full first; the last three bytes are 0), built at compile time.
-// A table, because on a design of mixed stitches every test of a rule is a jump the processor
-// mispredicts half the time, and a rule worked with masks instead takes several times the
-// instructions of one load. The five answers of a cell share one eight-byte entry, so a walk over
-// every kind finds them in one cache line.
+// (left + 256 right): bytes 0 to 4 the answers of kinds 1 to 5, byte 5 a mask with bit k - 1 set
+// where kind k has a stitch, bytes 6 and 7 unused; built at compile time. A table, because on a
+// design of mixed stitches every test of a rule is a jump the processor mispredicts half the time,
+// and a rule worked with masks instead takes several times the instructions of one load. A cell's
+// answers share one eight-byte entry, so a walk over every kind finds them in one cache line.
 struct Half_Answers {
     std::uint8_t of[65536][8];
 };
 extern const Half_Answers half_answers;
+
+inline const std::uint8_t* half_answers_of(const std::uint8_t* cell) {
+    return half_answers.of[cell[cell_byte::Left_Half] | cell[cell_byte::Right_Half] << 8];
+}
 
 // The colour of one stitch of the cell, 0 when the cell does not hold that stitch. A full cross
 // reads only as kind 1 and a cut cell only as its two triangles, so a writer that asks every kind
@@ -107,10 +111,7 @@ inline std::uint8_t read_stitch(const std::uint8_t* cell, int kind) {
     static constexpr std::uint8_t line_byte[10] = {
         0, 0, 0, 0, 0, 0, b::Left_Edge, b::Top_Edge, b::Back_Diagonal, b::Forward_Diagonal};
     const auto k = static_cast<unsigned>(kind);
-    if (k - 1 < 5) {
-        const unsigned halves = cell[b::Left_Half] | cell[b::Right_Half] << 8;
-        return half_answers.of[halves][k - 1];
-    }
+    if (k - 1 < 5) return half_answers_of(cell)[k - 1];
     if (k - 6 < 4) return cell[line_byte[k]];
     return 0;
 }

@@ -377,7 +377,7 @@ void Sheet_Painter::gather_cell_row(int r) {
         blocks[i].colour[0] = a;
         blocks[i].colour[1] = b;
         blocks[i].mask = static_cast<std::uint32_t>(table) * table_step;
-        blocks[i].table = static_cast<std::uint32_t>(table);
+        blocks[i].changes = static_cast<std::uint32_t>(table * f.r_fill_rows);
         alike = alike && a == b;
     }
     f.crosses_only = alike && scratch_.odd_cells.empty();
@@ -448,14 +448,18 @@ void Sheet_Painter::next_fill_row(const Sheet_View& view, int r, int j, int y) {
     const int* line_x = scratch_.line_x.data();
     const Sheet_Scratch::Block* blocks = scratch_.blocks.data();
     const Sheet_Scratch::Change* changes = scratch_.changes.data() + j;
-    const auto rows = static_cast<std::size_t>(f.r_fill_rows);
+    const int zoom = f.block;
     const std::vector<int>& runs = scratch_.runs;
-    for (std::size_t k = 0; k < runs.size(); k += 2)
-        for (int i = runs[k]; i <= runs[k + 1]; ++i) {
+    for (std::size_t k = 0; k < runs.size(); k += 2) {
+        // The bounds and the place are held apart: the stores could otherwise alias them.
+        const int first = runs[k], last = runs[k + 1];
+        QRgb* block_at = out + line_x[first];
+        for (int i = first; i <= last; ++i, block_at += zoom) {
             const Sheet_Scratch::Block& block = blocks[i];
-            const Sheet_Scratch::Change change = changes[block.table * rows];
-            out[line_x[i] + change.lane] = block.colour[change.colour];
+            const Sheet_Scratch::Change change = changes[block.changes];
+            block_at[change.lane] = block.colour[change.colour];
         }
+    }
     const auto odd = [&](int i) {
         lay_odd_block(view, i, r, y, std::max(line_x[i], left), std::min(line_x[i + 1] - 1, right));
     };

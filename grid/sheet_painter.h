@@ -46,11 +46,11 @@ struct Sheet_Scratch {
     std::vector<std::uint32_t> masks;
     // A block of the row of cells gathered: its fill row is colour a (colour[0]) where the mask
     // of its table (at `mask`, plus the fill row's own offset) is set, else b (colour[1]); its
-    // first pixel is the line's (colour[2]).
+    // first pixel is the line's (colour[2]). Its table's changes start at `changes`.
     struct Block {
         QRgb colour[3];
         std::uint32_t mask;
-        std::uint32_t table;
+        std::uint32_t changes;
     };
     std::vector<Block> blocks;
     // From one fill row of a regular block to the next, each mask changes in one pixel: which

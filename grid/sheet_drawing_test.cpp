@@ -1,6 +1,7 @@
 #include "grid/grid_test_support.h"
 #include "grid/pantalla.h"
 #include "grid/sheet_painter.h"
+#include "platform/testing/shown_window.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,13 +37,6 @@ std::unique_ptr<Pantalla> sheet(int width, int height, int ancho, int alto, int 
     p->ADD_Color(9, 200, 120, 0);
     p->ADD_Color(4, 120, 0, 120);
     return p;
-}
-
-// The control on screen as a user gets it: shown, its window activated.
-void show_active(Pantalla& p) {
-    p.show();
-    p.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
 }
 
 QRgb at(Pantalla& p, int x, int y) {
@@ -342,7 +336,7 @@ TEST(SheetDrawing, EdgeStitchesLieAboveTheGridAndCentreLines) {
         p->ADD_Punto_FAST(Left_Edge_Line, 4, 5, 4); // on thick vertical line 3
         p->ADD_Punto_FAST(Top_Edge_Line, 5, 7, 7);  // on the horizontal centre line (Alto 12)
         p->ADD_Punto_FAST(Left_Edge_Line, 7, 9, 4); // on the vertical centre line (Ancho 12)
-        show_active(*p);
+        ASSERT_TRUE(platform::testing::show_active(*p));
         p->Refresh();
         const int half = zoom / 2;
         const struct {
@@ -374,7 +368,7 @@ TEST(SheetDrawing, AddPuntoPaintsAtTheCurrentOffsets) {
     for (int zoom : {3, 5, 8, 13}) {
         SCOPED_TRACE(zoom);
         auto p = sheet(150, 120, 200, 200, zoom);
-        show_active(*p);
+        ASSERT_TRUE(platform::testing::show_active(*p));
         // The cell under the middle of the surface at the offsets of the moment.
         const auto middle_cell = [&] {
             return QPoint(static_cast<int>((75 - p->view().Offset_X) / static_cast<float>(zoom)) +

@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_P(FullDevice, AFailedSaveKeepsThePreviousFileAndSaysSo) {
-    const auto& [limit, writer] = GetParam();
+    const Device_Limit limit = std::get<0>(GetParam());
+    const Platform_Writer& writer = std::get<1>(GetParam());
     Full_Device device(limit, env.path(QStringLiteral("work")));
     if (!device.unavailable().isEmpty()) GTEST_SKIP() << device.unavailable().toStdString();
     const QString path = env.path(QStringLiteral("work/document"));

@@ -1,8 +1,8 @@
 // The picture import zaduduzi: its start routine, then the splash hands over to step 1.
 
+#include "common/test_console_commands.h"
 #include "importing/start_up.h"
 #include "importing/step1_art.h"
-#include "importing/test_console_keys.h"
 
 #include <QApplication>
 
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zaduduzi::art::program_icon());
     if (!zaduduzi::Main()) return 0;
-    zaduduzi::listen_for_test_keys();
+    common::listen_to_test_console();
     return app.exec();
 }

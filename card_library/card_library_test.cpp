@@ -411,9 +411,8 @@ TEST_P(CardsFullDevice, AFailedSaveIsReportedAndKeepsTheFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, CardsFullDevice,
-                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
-                         [](const auto& info) { return limit_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, CardsFullDevice, platform::testing::every_device_limit(),
+                         platform::testing::Device_Test_Name());
 
 TEST_F(Cards, CreatingACardWritesTheNewCardHeaderAlone) {
     EXPECT_TRUE(Create_Card(QStringLiteral("Rojo"), text));

@@ -101,12 +101,8 @@ TEST_P(DesignerFullDevice, AFailedSaveKeepsThePreviousFileAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, DesignerFullDevice,
-                         ::testing::Combine(::testing::Values(Device_Limit::File_Size,
-                                                              Device_Limit::Full_Tmpfs),
+                         ::testing::Combine(platform::testing::every_device_limit(),
                                             ::testing::ValuesIn(Writers)),
-                         [](const auto& info) {
-                             return platform::testing::limit_name(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).name;
-                         });
+                         platform::testing::Device_Test_Name());
 
 } // namespace

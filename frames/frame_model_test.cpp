@@ -134,9 +134,8 @@ TEST_P(FrameModelFullDevice, AFailedSaveIsReportedAndKeepsTheFile) {
     EXPECT_FALSE(Frame_Saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, FrameModelFullDevice,
-                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
-                         [](const auto& info) { return limit_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, FrameModelFullDevice, platform::testing::every_device_limit(),
+                         platform::testing::Device_Test_Name());
 
 TEST_F(FrameModelTest, SidesAreMeasuredFromTheFarEndOfTheGrid) {
     struct Case {

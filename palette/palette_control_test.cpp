@@ -227,9 +227,8 @@ TEST_P(PaletteControlFullDevice, AFailedSaveKeepsThePreviousFileAndReportsTheErr
               device.error_number());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PaletteControlFullDevice,
-                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
-                         [](const auto& info) { return limit_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, PaletteControlFullDevice, platform::testing::every_device_limit(),
+                         platform::testing::Device_Test_Name());
 
 TEST_F(PaletteControl, AHugeFileIsReadOnlyAsFarAsAPaletteGoes) {
     Palette_Table other;

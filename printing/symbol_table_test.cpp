@@ -136,9 +136,8 @@ TEST_P(SymbolTableFullDevice, AFailedWriteKeepsThePreviousTable) {
     EXPECT_EQ(device.save_when_full([&] { return printing::Write_Symbol_Table(t) ? 0 : 1; }), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, SymbolTableFullDevice,
-                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
-                         [](const auto& info) { return limit_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, SymbolTableFullDevice, platform::testing::every_device_limit(),
+                         platform::testing::Device_Test_Name());
 
 TEST_F(SymbolTableTest, AnExchangeGivesTheOtherColourTheOldSymbol) {
     Symbol_Table t;

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace platform::testing {
 
@@ -21,6 +23,24 @@ enum class Device_Limit {
 
 std::string limit_name(Device_Limit limit);
 void PrintTo(Device_Limit limit, std::ostream* out);
+
+// Every limit, for the table of a writer's failure test.
+inline auto every_device_limit() {
+    return ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs);
+}
+
+// The names of those tests: the limit's, followed by the writer's where a table of writers
+// (rows with a `name`) is combined with the limits.
+struct Device_Test_Name {
+    std::string operator()(const ::testing::TestParamInfo<Device_Limit>& info) const {
+        return limit_name(info.param);
+    }
+    template <typename Writer>
+    std::string
+    operator()(const ::testing::TestParamInfo<std::tuple<Device_Limit, Writer>>& info) const {
+        return limit_name(std::get<0>(info.param)) + std::get<1>(info.param).name;
+    }
+};
 
 // A folder of a test's program folder on a device that can be made full. Mounted (Full_Tmpfs)
 // when made, unmounted when destroyed; so it must go before the test environment that holds the

@@ -136,9 +136,8 @@ TEST_P(FabricLibraryFullDevice, AFailedWriteIsReportedAndLeavesThePreviousFile) 
               device.error_number());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, FabricLibraryFullDevice,
-                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
-                         [](const auto& info) { return limit_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, FabricLibraryFullDevice, platform::testing::every_device_limit(),
+                         platform::testing::Device_Test_Name());
 
 TEST(FreshFabric, IsWhiteFreeAndDatedWithEveryNumberZero) {
     const formats::Fabric_Record f = Fresh_Fabric(QStringLiteral("LINO"), QDate(2024, 3, 1));

@@ -221,6 +221,5 @@ TEST_P(TextExchangeFullDevice, AFailedExportReportsItsErrorAndKeepsThePreviousFi
               device.error_number());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, TextExchangeFullDevice,
-                         ::testing::Values(Device_Limit::File_Size, Device_Limit::Full_Tmpfs),
-                         [](const auto& info) { return limit_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, TextExchangeFullDevice, platform::testing::every_device_limit(),
+                         platform::testing::Device_Test_Name());

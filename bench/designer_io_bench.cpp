@@ -18,7 +18,6 @@
 #include "palette/palette_control.h"
 #include "platform/files.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -112,13 +111,3 @@ void Load_Design_File(benchmark::State& state) {
 BENCHMARK(Save_Design_File)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Save_Beside_Plain_Write)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Design_File)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "designer/program_state.h"
 #include "grid/grid_model.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <vector>
@@ -69,13 +68,3 @@ void Fill_4_Neighbours_Whole_Design(benchmark::State& state) {
 BENCHMARK(Fill_4_Neighbours_Whole_Design)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The fill yields to the event loop as it does in the designer, so the run needs an application.
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

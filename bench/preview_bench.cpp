@@ -6,7 +6,6 @@
 #include "grid/grid_model.h"
 #include "grid/stitch.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -92,13 +91,3 @@ void Render_Flat_Full_Design(benchmark::State& state) {
 BENCHMARK(Render_Flat_Full_Design)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The caption is painted with a font, which needs an application.
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -19,12 +19,18 @@ function(suite_add_test name)
         TIMEOUT 600)
 endfunction()
 
-# suite_add_bench(<name> SOURCES <files...> LIBS <targets...>)
-# Google Benchmark programs are built, never run by the tests.
+# suite_add_bench(<name> [QT_MAIN] SOURCES <files...> LIBS <targets...>)
+# Google Benchmark programs are built, never run by the tests. QT_MAIN gives the program the entry
+# that makes an application object first, for benches that paint with fonts, open windows or
+# yield to the event loop.
 function(suite_add_bench name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
     if(NOT benchmark_FOUND)
         return()
+    endif()
+    if(ARG_QT_MAIN)
+        list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/bench/qt_bench_main.cpp)
+        list(APPEND ARG_LIBS Qt6::Widgets)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)

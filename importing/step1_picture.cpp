@@ -100,28 +100,8 @@ void Importa_paso_1::Open_Picture() {
     IVW->set_redraw(true);
     IVW->redraw();
 
-    if (!imaging::save_bmp(Step1_Picture, work_path(Working_Copy_File))) {
-        Tell(texts::Cannot_Save_Working_Copy);
-        Hide_Busy();
-        Busy_Pointer(false);
-        return;
-    }
-    Hide_Busy();
-    texto->clear();
-
-    const Stitch_Size start = default_stitch_size(Source_Width, Source_Height);
-    Entra_Ancho->Value(start.width);
-    Proporcion->setChecked(true);
-    Update_Stitch_Size();
-    Refresh_Histogram();
-    Mascaras[0]->setChecked(true);
-    Preview_Mask(0);
-    Chosen_Mask = 0;
-    Enable_Step1_Controls();
+    if (!Start_Picture(texts::Cannot_Save_Working_Copy)) return;
     platform::settings::save(platform::settings::Application, Section, Last_Picture_Key, path);
-    Busy_Pointer(false);
-    Reapply_Adjustments();
-    if (start.reduced) Tell(texts::Size_Reduced);
 }
 
 void Importa_paso_1::Paste_Picture() {
@@ -173,23 +153,26 @@ void Importa_paso_1::Paste_Picture() {
     IVW->set_redraw(true);
     IVW->redraw();
 
+    setWindowTitle(pasted_caption(
+        w, h, {Idioma.Lee(texts::Pasted_Before_Size), Idioma.Lee(texts::Pasted_After_Size)}));
+    Start_Picture(texts::Cannot_Save_Pasted_Copy);
+}
+
+bool Importa_paso_1::Start_Picture(int cannot_save_text) {
     if (!imaging::save_bmp(Step1_Picture, work_path(Working_Copy_File))) {
-        Tell(texts::Cannot_Save_Pasted_Copy);
+        Tell(cannot_save_text);
         Hide_Busy();
         Busy_Pointer(false);
-        return;
+        return false;
     }
     Hide_Busy();
     texto->clear();
-    const Stitch_Size start = default_stitch_size(w, h);
-    Entra_Ancho->Value(start.width);
-    setWindowTitle(pasted_caption(
-        w, h, {Idioma.Lee(texts::Pasted_Before_Size), Idioma.Lee(texts::Pasted_After_Size)}));
 
+    const Stitch_Size start = default_stitch_size(Source_Width, Source_Height);
+    Entra_Ancho->Value(start.width);
     Proporcion->setChecked(true);
     Update_Stitch_Size();
     Refresh_Histogram();
-    // A new picture starts without a mask, as after opening one.
     Mascaras[0]->setChecked(true);
     Preview_Mask(0);
     Chosen_Mask = 0;
@@ -197,6 +180,7 @@ void Importa_paso_1::Paste_Picture() {
     Busy_Pointer(false);
     Reapply_Adjustments();
     if (start.reduced) Tell(texts::Size_Reduced);
+    return true;
 }
 
 // A new picture is shown as the accept will build it: through the enhancement or the sliders

@@ -61,6 +61,10 @@ public:
     // --- Picture, size and accept (step1_picture.cpp)
     void Open_Picture();  // Abrir_Imagen
     void Paste_Picture(); // Command7
+    // Opening and pasting end alike once the picture is on show: the working copy saved for the
+    // later steps, the stitch size started from the picture's, no mask, and the adjustments laid
+    // on again. False, the user told with `cannot_save_text`, when the copy cannot be saved.
+    bool Start_Picture(int cannot_save_text);
     void Fill_Fabric_List();
     void Update_Stitch_Size();
     void Auto_Enhance();      // Command4

@@ -7,6 +7,7 @@
 #include "designer/program_state.h"
 #include "formats/design_header.h"
 #include "grid/pantalla.h"
+#include "grid/sheet_mouse_test_support.h"
 #include "palette/colour_sheet.h"
 #include "palette/paletero.h"
 #include "platform/event_loop.h"
@@ -33,8 +34,10 @@ using Cells = std::set<std::pair<int, int>>;
 
 // A main window on a settings record of a given size and zoom with colours 1 (red) and 2 (blue),
 // shown at its normal size, driven by real mouse and key events.
-class Window_Test : public ::testing::Test {
+class Window_Test : public ::testing::Test, public grid::testing::Sheet_Mouse {
 protected:
+    grid::Pantalla& mouse_control() override { return *w->Pantalla; }
+
     platform::testing::Test_Environment env;
     std::unique_ptr<Cvd> window;
     Cvd* w = nullptr;
@@ -73,39 +76,6 @@ protected:
         w->setWindowState(Qt::WindowNoState);
         w->resize(Cvd::Normal_Width, Cvd::Normal_Height);
         platform::testing::show_active(*w);
-    }
-
-    // ---- The grid under the mouse.
-    QWidget& hoja() { return w->Pantalla->hoja(); }
-    QPoint at(int column, int row) {
-        const int zoom = w->Pantalla->Zoom();
-        const grid::Sheet_View& v = w->Pantalla->view();
-        return QPoint(static_cast<int>(v.Offset_X) + zoom * (column - 1) + zoom / 2,
-                      v.Offset_Y + zoom * (row - 1) + zoom / 2);
-    }
-    void press(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(&hoja(), button, Qt::NoModifier, at(column, row));
-    }
-    void move(int column, int row, Qt::MouseButtons held = Qt::LeftButton) {
-        const QPointF p(at(column, row));
-        QMouseEvent event(QEvent::MouseMove, p, hoja().mapToGlobal(p), Qt::NoButton, held,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&hoja(), &event);
-    }
-    void release(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseRelease(&hoja(), button, Qt::NoModifier, at(column, row));
-    }
-    void click(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        press(column, row, button);
-        release(column, row, button);
-    }
-    // Press on the first cell, move over the others, release on the last.
-    void stroke(const std::vector<std::pair<int, int>>& cells,
-                Qt::MouseButton button = Qt::LeftButton) {
-        press(cells.front().first, cells.front().second, button);
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            move(cells[i].first, cells[i].second, button);
-        release(cells.back().first, cells.back().second, button);
     }
 
     // ---- Keys, sent to the window or to one of its controls.

@@ -16,6 +16,7 @@
 #include "formats/design_header.h"
 #include "formats/fabric_record.h"
 #include "grid/pantalla.h"
+#include "grid/sheet_mouse_test_support.h"
 #include "palette/paletero.h"
 #include "platform/files.h"
 #include "platform/program.h"
@@ -72,8 +73,10 @@ void with_modal(const std::function<void()>& open, std::function<void(D&)> act) 
     EXPECT_TRUE(seen);
 }
 
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public ::testing::Test, public grid::testing::Sheet_Mouse {
 protected:
+    grid::Pantalla& mouse_control() override { return *window->Pantalla; }
+
     void SetUp() override {
         common::set_program_name(common::Program_Designer);
         env.install_languages();
@@ -114,28 +117,6 @@ protected:
         window->resize(Cvd::Normal_Width, Cvd::Normal_Height);
         platform::testing::show_active(*window);
         return *window;
-    }
-
-    // Real mouse work on the grid: press on the first cell, move over the others, release on the
-    // last.
-    QPoint at(int column, int row) const {
-        const int zoom = window->Pantalla->Zoom();
-        const grid::Sheet_View& v = window->Pantalla->view();
-        return QPoint(static_cast<int>(v.Offset_X) + zoom * (column - 1) + zoom / 2,
-                      v.Offset_Y + zoom * (row - 1) + zoom / 2);
-    }
-    void stroke(const std::vector<std::pair<int, int>>& cells) {
-        QWidget& hoja = window->Pantalla->hoja();
-        QTest::mousePress(&hoja, Qt::LeftButton, Qt::NoModifier,
-                          at(cells.front().first, cells.front().second));
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            const QPointF p(at(cells[i].first, cells[i].second));
-            QMouseEvent move(QEvent::MouseMove, p, hoja.mapToGlobal(p), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(&hoja, &move);
-        }
-        QTest::mouseRelease(&hoja, Qt::LeftButton, Qt::NoModifier,
-                            at(cells.back().first, cells.back().second));
     }
 
     Test_Environment env;

@@ -5,6 +5,7 @@
 #include "frames/frame_model.h"
 #include "frames/frames_test_support.h"
 #include "grid/pantalla.h"
+#include "grid/sheet_mouse_test_support.h"
 #include "palette/colour_sheet.h"
 #include "palette/paletero.h"
 #include "platform/files.h"
@@ -28,8 +29,10 @@ namespace word = formats::frame_word;
 
 namespace {
 
-class EditorTest : public frames::testing::Frames_Test {
+class EditorTest : public frames::testing::Frames_Test, public grid::testing::Sheet_Mouse {
 protected:
+    grid::Pantalla& mouse_control() override { return *w->Pantalla; }
+
     std::unique_ptr<Marcos> window;
     Marcos* w = nullptr;
 
@@ -56,30 +59,6 @@ protected:
         platform::testing::show_active(*w);
     }
 
-    // ---- The canvas under the mouse.
-    QWidget& hoja() { return w->Pantalla->hoja(); }
-    QPoint at(int column, int row) {
-        const int zoom = w->Pantalla->Zoom();
-        const grid::Sheet_View& v = w->Pantalla->view();
-        return QPoint(static_cast<int>(v.Offset_X) + zoom * (column - 1) + zoom / 2,
-                      v.Offset_Y + zoom * (row - 1) + zoom / 2);
-    }
-    void press(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(&hoja(), button, Qt::NoModifier, at(column, row));
-    }
-    void move(int column, int row, Qt::MouseButtons held = Qt::LeftButton) {
-        const QPointF p(at(column, row));
-        QMouseEvent event(QEvent::MouseMove, p, hoja().mapToGlobal(p), Qt::NoButton, held,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&hoja(), &event);
-    }
-    void release(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseRelease(&hoja(), button, Qt::NoModifier, at(column, row));
-    }
-    void click(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        press(column, row, button);
-        release(column, row, button);
-    }
     void click_colour(int slot) {
         QTest::mouseClick(w->Paletero->sheet(), Qt::LeftButton, {},
                           w->Paletero->button_rect(slot).center());

@@ -20,6 +20,7 @@
 #include "grid/sheet_geometry.h"
 #include "grid/sheet_painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -133,6 +134,119 @@ void store_span(Sheet_Scratch::Stitch_Stores& stores, std::ptrdiff_t at, int n) 
         if (i < n) stores.four.push_back(at + n - 4);
     }
 }
+
+// The line stitches' shapes, worked out for every zoom when the program is built, so that a
+// stitch whose pixels all lie inside the band is a fixed sequence of stores at offsets known to
+// the compiler, without loops whose counts vary from kind to kind. The spans are the ones
+// prepare_full_mode works out from the pen at run time; it uses these only where both agree.
+struct Shape_Span {
+    int dy = 0, dx0 = 0, dx1 = -1;
+};
+struct Stitch_Shape {
+    std::array<Shape_Span, 32> spans{};
+    int count = 0;
+};
+
+constexpr int shape_pen(int zoom) {
+    return (2 * zoom + 5) / 10; // Zoom / 5 to the nearest whole (never a half from zoom 3 on)
+}
+
+// The pen stamped on every pixel of the kind's segment, as one span a pixel row (a square pen
+// moved one pixel a step covers one run of pixels in each row).
+constexpr Stitch_Shape make_shape(int zoom, int kind) {
+    const Stitch_Kind_Draw& d = Stitch_Draws[kind];
+    const int pen = shape_pen(zoom), back = pen / 2;
+    Stitch_Shape shape;
+    for (int y = -back; y <= zoom - 1 - back + pen - 1; ++y) {
+        int x0 = 0, x1 = -1;
+        bool any = false;
+        for (int i = 0; i < zoom; ++i) {
+            const int cx = d.start_x * zoom + i * d.dx - back, cy = i * d.dy - back;
+            if (y < cy || y > cy + pen - 1) continue;
+            x0 = any ? std::min(x0, cx) : cx;
+            x1 = any ? std::max(x1, cx + pen - 1) : cx + pen - 1;
+            any = true;
+        }
+        if (any) shape.spans[static_cast<std::size_t>(shape.count++)] = {y, x0, x1};
+    }
+    return shape;
+}
+
+template <int Zoom, int Kind> inline constexpr Stitch_Shape Shape = make_shape(Zoom, Kind);
+
+// `N` pixels from `p`, in as few stores as cover them.
+template <int N> inline void store_run(QRgb* p, QRgb colour) {
+    if constexpr (N == 1) {
+        *p = colour;
+    } else if constexpr (N <= 3) {
+        const std::uint64_t two = colour * 0x100000001ull;
+        std::memcpy(p, &two, sizeof two);
+        if constexpr (N == 3) p[2] = colour;
+    } else {
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (_mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * I), four), ...);
+        }
+        (std::make_index_sequence<N / 4>{});
+        if constexpr (N % 4 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + N - 4), four);
+#else
+        std::fill_n(p, N, colour);
+#endif
+    }
+}
+
+template <int Zoom, int Kind>
+inline void lay_shape(QRgb* corner, std::ptrdiff_t stride, QRgb colour) {
+    constexpr const Stitch_Shape& shape = Shape<Zoom, Kind>;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (store_run<shape.spans[I].dx1 - shape.spans[I].dx0 + 1>(
+             corner + shape.spans[I].dy * stride + shape.spans[I].dx0, colour),
+         ...);
+    }
+    (std::make_index_sequence<static_cast<std::size_t>(shape.count)>{});
+}
+
+// The stitches of one cell, the kinds present given by `Kinds` (bit k for kind k), in the plain
+// drawing's order: one function for each set of kinds, so a cell costs one jump however its
+// kinds vary from the cell before.
+using Cell_Stitches = void (*)(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour);
+template <int Zoom, unsigned Kinds>
+void lay_cell_stitches(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour) {
+    if constexpr ((Kinds & 1u) != 0) lay_shape<Zoom, 0>(corner, stride, colour[0]);
+    if constexpr ((Kinds & 2u) != 0) lay_shape<Zoom, 1>(corner, stride, colour[1]);
+    if constexpr ((Kinds & 4u) != 0) lay_shape<Zoom, 2>(corner, stride, colour[2]);
+    if constexpr ((Kinds & 8u) != 0) lay_shape<Zoom, 3>(corner, stride, colour[3]);
+}
+
+using Cell_Stitches_Table = std::array<Cell_Stitches, 16>;
+template <int Zoom> constexpr Cell_Stitches_Table cell_stitches_table() {
+    return []<std::size_t... K>(std::index_sequence<K...>) {
+        return Cell_Stitches_Table{&lay_cell_stitches<Zoom, static_cast<unsigned>(K)>...};
+    }
+    (std::make_index_sequence<16>{});
+}
+template <std::size_t... Z>
+constexpr std::array<Cell_Stitches_Table, sizeof...(Z)>
+cell_stitches_tables(std::index_sequence<Z...>) {
+    return {(Z < 4 ? Cell_Stitches_Table{}
+                   : cell_stitches_table<static_cast<int>(Z < 4 ? 4 : Z)>())...};
+}
+// By zoom, 4 to 20, and set of kinds.
+constexpr std::array<Cell_Stitches_Table, 21> Cell_Stitches_Tables =
+    cell_stitches_tables(std::make_index_sequence<21>{});
+
+template <std::size_t... Z>
+constexpr std::array<std::array<Stitch_Shape, 4>, sizeof...(Z)> shapes(std::index_sequence<Z...>) {
+    return {(Z < 4 ? std::array<Stitch_Shape, 4>{}
+                   : std::array<Stitch_Shape, 4>{Shape<static_cast<int>(Z < 4 ? 4 : Z), 0>,
+                                                 Shape<static_cast<int>(Z < 4 ? 4 : Z), 1>,
+                                                 Shape<static_cast<int>(Z < 4 ? 4 : Z), 2>,
+                                                 Shape<static_cast<int>(Z < 4 ? 4 : Z), 3>})...};
+}
+// By zoom, 4 to 20, and kind: the shapes the stores above lay.
+constexpr std::array<std::array<Stitch_Shape, 4>, 21> Shapes =
+    shapes(std::make_index_sequence<21>{});
 
 } // namespace
 
@@ -326,6 +440,19 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
         mark_row();
         f.stitch_origin = origin;
         f.stitch_rows = extent;
+    }
+
+    // The stores worked out when the program was built serve where they lay these very spans.
+    f.unrolled = zoom >= 4 && zoom <= 20 && stride_ % static_cast<qsizetype>(sizeof(QRgb)) == 0;
+    for (int kind = 0; kind < 4 && f.unrolled; ++kind) {
+        const Stitch_Shape& shape =
+            Shapes[static_cast<std::size_t>(zoom)][static_cast<std::size_t>(kind)];
+        const std::vector<Sheet_Scratch::Span>& spans =
+            scratch_.stitch_spans[static_cast<std::size_t>(kind)];
+        f.unrolled = spans.size() == static_cast<std::size_t>(shape.count);
+        for (std::size_t i = 0; i < spans.size() && f.unrolled; ++i)
+            f.unrolled = spans[i].dy == shape.spans[i].dy && spans[i].dx0 == shape.spans[i].dx0 &&
+                         spans[i].dx1 == shape.spans[i].dx1;
     }
 }
 
@@ -557,6 +684,9 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
     const int top = clip_.top(), bottom = clip_.bottom();
     const int left = clip_.left(), right = clip_.right();
     const auto& stores = scratch_.stitch_stores;
+    const Cell_Stitches_Table* unrolled =
+        f.unrolled ? &Cell_Stitches_Tables[static_cast<std::size_t>(zoom)] : nullptr;
+    const std::ptrdiff_t stride = stride_ / static_cast<qsizetype>(sizeof(QRgb));
     for (int c = range.c0; c <= range.c1; ++c) {
         const int x = px(view.Offset_X + static_cast<float>(zoom * (c - 1)));
         const bool inside_across = x + f.stitch_left >= left && x + f.stitch_right <= right;
@@ -571,6 +701,16 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
             const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
             const std::uint8_t back = cell[cell_byte::Back_Diagonal];
             const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
+            if (inside_across && unrolled && y + f.stitch_top >= top &&
+                y + f.stitch_bottom <= bottom) {
+                // Every kind's colour is looked up, and only the kinds present are laid.
+                const QRgb colour[4] = {colours_[left_edge & 127], colours_[top_edge & 127],
+                                        colours_[back & 127], colours_[forward & 127]};
+                const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
+                                       (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
+                (*unrolled)[kinds](row(y) + x, stride, colour);
+                continue;
+            }
             if (inside_across) {
                 // Only the rows inside the band: a stitch reaching over its edge is drawn in both.
                 const int from = std::max(0, top - y + f.stitch_origin);

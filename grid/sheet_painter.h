@@ -214,6 +214,7 @@ private:
         // The reach of every line stitch's pixels from its cell's top-left corner.
         int stitch_left = 0, stitch_right = 0, stitch_top = 0, stitch_bottom = 0;
         int stitch_origin = 0, stitch_rows = 0; // the stores' rows: dy + origin, 0 to rows - 1
+        bool unrolled = false; // the stitches' stores worked out when the program was built serve
     } full_;
 };
 

@@ -59,10 +59,7 @@ public:
             closed_ = true;
             return false;
         }
-        record.X = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-        record.Y = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2] | (p[3] << 8)));
-        record.Paleta = p[4];
-        record.Punto = p[5];
+        decode(p, record);
         next_ += Stitch_Record_Size;
         --left_;
         return true;
@@ -83,10 +80,7 @@ public:
                 closed_ = true;
                 return false;
             }
-            record.X = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-            record.Y = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2] | (p[3] << 8)));
-            record.Paleta = p[4];
-            record.Punto = p[5];
+            decode(p, record);
             each(record);
         }
         left_ -= (p - next_) / Stitch_Record_Size;
@@ -101,6 +95,14 @@ public:
     bool reached_closing_record() const { return closed_; }
 
 private:
+    // The six bytes at `p`, which the caller has checked are there.
+    static void decode(const unsigned char* p, Stitch_Record& record) {
+        record.X = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+        record.Y = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2] | (p[3] << 8)));
+        record.Paleta = p[4];
+        record.Punto = p[5];
+    }
+
     const unsigned char* first_ = nullptr;
     const unsigned char* next_ = nullptr;
     qsizetype left_ = 0; // whole records between next_ and the end of the buffer

@@ -45,6 +45,20 @@ void Grid_Model::update_reach() {
     storage_short_ = ancho_ > cells_.columns() || alto_ > cells_.rows();
     x_range_ = real_range(ancho_);
     y_range_ = real_range(alto_);
+    x_whole_ = storage_short_ ? Real_Range() : x_range_;
+    y_whole_ = storage_short_ ? Real_Range() : y_range_;
+}
+
+bool Grid_Model::set_stitch_short(int Punto, float X, float Y, int Paleta, int& column, int& row) {
+    if (!(within(X, x_range_) && within(Y, y_range_))) return false;
+    check_colour(Paleta);
+    column = nearest(X);
+    row = nearest(Y);
+    // Within the sizes, the nearest cell is inside them too; only storage short of the sizes
+    // can leave it out.
+    if (storage_short_ && !in_storage(column, row)) fail_subscript();
+    write_stitch(Punto, column, row, Paleta);
+    return true;
 }
 
 void Grid_Model::ADD_Punto(int Punto, float X, float Y, int Paleta) {

@@ -129,16 +129,17 @@ public:
 private:
     // Applies the stitch and gives the cell it went to; false when X, Y lay outside the grid.
     bool set_stitch(int Punto, float X, float Y, int Paleta, int& column, int& row) {
-        if (!(within(X, x_range_) && within(Y, y_range_))) return false;
+        // With the storage as large as the sizes, one test per coordinate finds the cell inside
+        // both; a storage short of the sizes takes the longer road.
+        if (!(within(X, x_whole_) & within(Y, y_whole_))) [[unlikely]]
+            return set_stitch_short(Punto, X, Y, Paleta, column, row);
         check_colour(Paleta);
         column = nearest(X);
         row = nearest(Y);
-        // Within the sizes, the nearest cell is inside them too; only storage short of the sizes
-        // can leave it out.
-        if (storage_short_ && !in_storage(column, row)) fail_subscript();
         write_stitch(Punto, column, row, Paleta);
         return true;
     }
+    bool set_stitch_short(int Punto, float X, float Y, int Paleta, int& column, int& row);
     bool set_stitch_at(int Punto, long long X, long long Y, int Paleta, int& column, int& row) {
         if (!in_storage(X, Y)) {
             if (storage_short_) check_outside(X, Y);
@@ -235,6 +236,9 @@ private:
     }
     Real_Range x_range_ = real_range(Min_Side);
     Real_Range y_range_ = real_range(Min_Side);
+    // The ranges again while the storage covers the sizes; while it is short, empty ranges.
+    Real_Range x_whole_;
+    Real_Range y_whole_;
     Cell_Grid cells_;
     Undo_Journal journal_;
     Colour_Table colours_;

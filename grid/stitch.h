@@ -36,14 +36,27 @@ inline constexpr int Colour_Count = 128; // entries of the colour table, 0..127
 // Combines stitch `kind` of colour `colour` (0..127, 0 erases) with what the cell holds. A
 // triangle pulls the other half onto its own diagonal cut, keeping that half's colour, and two
 // halves of one colour merge into a full cross. Kinds outside 1..9 change nothing.
+//
+// Lines and full crosses, most of a design's stitches, are one store each and are tested for
+// first: over a file's millions of records, these two tests cost less than a jump through a
+// table of all nine kinds.
 inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
-    std::uint8_t& left = cell[cell_byte::Left_Half];
-    std::uint8_t& right = cell[cell_byte::Right_Half];
-    switch (kind) {
-    case Full:
+    namespace b = cell_byte;
+    static constexpr std::uint8_t line_byte[4] = {b::Left_Edge, b::Top_Edge, b::Back_Diagonal,
+                                                  b::Forward_Diagonal};
+    const unsigned line = static_cast<unsigned>(kind) - Left_Edge_Line;
+    if (line < 4) {
+        cell[line_byte[line]] = colour;
+        return;
+    }
+    std::uint8_t& left = cell[b::Left_Half];
+    std::uint8_t& right = cell[b::Right_Half];
+    if (kind == Full) {
         left = colour;
         right = colour;
-        break;
+        return;
+    }
+    switch (kind) {
     case Upper_Right:
         left = left & 127;
         right = colour + Upper_Flag;
@@ -63,18 +76,6 @@ inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
         left = colour;
         right = (right & 127) + Upper_Flag;
         if ((right & 127) == colour) right = left;
-        break;
-    case Left_Edge_Line:
-        cell[cell_byte::Left_Edge] = colour;
-        break;
-    case Top_Edge_Line:
-        cell[cell_byte::Top_Edge] = colour;
-        break;
-    case Back_Diagonal:
-        cell[cell_byte::Back_Diagonal] = colour;
-        break;
-    case Forward_Diagonal:
-        cell[cell_byte::Forward_Diagonal] = colour;
         break;
     default:
         break;

@@ -212,6 +212,26 @@ TEST(StitchRules, CellOperationsBeforeTheStorageExistsFailWithError9) {
               platform::Error_Subscript);
 }
 
+// While restored sizes reach past the storage, real coordinates still find every stored cell,
+// rounding as anywhere else, and fail only where the nearest cell lies beyond the storage.
+TEST(StitchRules, RealCoordinatesWhileTheSizesDifferFromTheStorage) {
+    Grid_Model m = sized(); // 20 x 20
+    m.restore_sizes(30, 20);
+    m.ADD_Punto_FAST(Full, 20.4f, 2.0f, 3);
+    m.ADD_Punto_FAST(Full, 1.0f, 19.6f, 4);
+    EXPECT_EQ(m.Lee_Punto(Full, 20, 2), 3);
+    EXPECT_EQ(m.Lee_Punto(Full, 1, 20), 4);
+    EXPECT_EQ(error_of([&] { m.ADD_Punto_FAST(Full, 20.6f, 2.0f, 3); }), platform::Error_Subscript);
+    EXPECT_EQ(error_of([&] { m.ADD_Punto_FAST(Full, 30.6f, 2.0f, 3); }), 0);
+    EXPECT_EQ(m.journal().length(), 2u);
+    // Sizes short of the storage bound the coordinates.
+    m.restore_sizes(5, 20);
+    m.ADD_Punto_FAST(Full, 5.4f, 2.0f, 6);
+    m.ADD_Punto_FAST(Full, 4.6f, 3.0f, 6);
+    EXPECT_EQ(m.Lee_Punto(Full, 5, 2), 0);
+    EXPECT_EQ(m.Lee_Punto(Full, 5, 3), 6);
+}
+
 TEST(StitchRules, AddPuntoAsksForTheCellToBePainted) {
     Grid_Model m = sized();
     std::vector<std::array<float, 5>> painted;

@@ -5,8 +5,9 @@
 namespace grid {
 
 void Undo_Journal::grow(std::size_t at_least) {
-    entries_.resize(std::max({entries_.size() * 2, length_ + at_least, std::size_t{4096}}));
-    room_ = entries_.size();
+    const std::size_t used = length();
+    entries_.resize(std::max({entries_.size() * 2, used + at_least, std::size_t{4096}}));
+    point_at(used);
 }
 
 namespace {
@@ -27,7 +28,7 @@ inline void swap_bytes(std::uint8_t* cell, std::uint8_t* saved) {
 
 bool Undo_Journal::swap_all(Cell_Grid& grid,
                             const std::function<void(std::int64_t done)>& progress) {
-    const std::size_t length = length_;
+    const std::size_t length = this->length();
     if (length == 0) return false;
     const auto columns = static_cast<unsigned>(grid.columns());
     const auto rows = static_cast<unsigned>(grid.rows());

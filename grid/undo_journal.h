@@ -22,10 +22,32 @@ public:
         std::uint8_t bytes[Cell_Bytes];
     };
 
+    Undo_Journal() = default;
+    // A copy or a move keeps the entries in use and points into its own vector.
+    Undo_Journal(const Undo_Journal& other) : entries_(other.entries_), undone_(other.undone_) {
+        point_at(other.length());
+    }
+    Undo_Journal(Undo_Journal&& other) noexcept : undone_(other.undone_) {
+        const std::size_t used = other.length();
+        entries_ = std::move(other.entries_);
+        point_at(used);
+        other.entries_.clear();
+        other.point_at(0);
+        other.undone_ = false;
+    }
+    Undo_Journal& operator=(Undo_Journal other) noexcept {
+        const std::size_t used = other.length();
+        entries_ = std::move(other.entries_);
+        point_at(used);
+        undone_ = other.undone_;
+        return *this;
+    }
+    ~Undo_Journal() = default;
+
     // Records the current bytes of a cell inside the grid before they change.
     void Journal_Cell(int column, int row, const std::uint8_t* bytes) {
-        if (length_ == room_) grow(1);
-        Entry& e = entries_[length_++];
+        if (next_ == end_) grow(1);
+        Entry& e = *next_++;
         e.x = static_cast<std::int16_t>(column);
         e.y = static_cast<std::int16_t>(row);
         std::memcpy(e.bytes, bytes, Cell_Bytes);
@@ -40,26 +62,32 @@ public:
     void toggle_undone() { undone_ = !undone_; }
     // Room for `count` more entries, so a whole-grid operation grows the journal once.
     void reserve_more(std::size_t count) {
-        if (room_ - length_ < count) grow(count);
+        if (static_cast<std::size_t>(end_ - next_) < count) grow(count);
     }
 
     // Empties the journal; the room it has grown to is kept for the next operation.
     void Undo_Reset() {
-        length_ = 0;
+        next_ = entries_.data();
         undone_ = false;
     }
 
-    std::size_t length() const { return length_; }
+    std::size_t length() const { return static_cast<std::size_t>(next_ - entries_.data()); }
     bool undone() const { return undone_; }
     const Entry& entry(std::size_t number) const { return entries_[number - 1]; }
 
 private:
     void grow(std::size_t at_least);
+    void point_at(std::size_t used) {
+        next_ = entries_.data() + used;
+        end_ = entries_.data() + entries_.size();
+    }
 
-    // Entries 1..length_ are in use; the vector's size is the room allocated so far.
+    // The entries in use run from the vector's start to next_; the vector's size is the room
+    // allocated so far, which ends at end_. An append compares and moves one pointer, where an
+    // index would also need the vector's start.
     std::vector<Entry> entries_;
-    std::size_t room_ = 0; // entries_.size(), kept apart for the append test
-    std::size_t length_ = 0;
+    Entry* next_ = nullptr;
+    Entry* end_ = nullptr;
     bool undone_ = false;
 };
 

@@ -90,3 +90,24 @@ TEST_F(Undo, AKindThatChangesNothingUndoesToTheSameCell) {
     EXPECT_EQ(m.Lee_Punto(Full, 7, 7), 4);
     EXPECT_EQ(m.journal().length(), 1u);
 }
+
+// A copied or moved model undoes its own journal, and the one it came from keeps its own.
+TEST_F(Undo, CopiesAndMovesKeepTheirOwnJournal) {
+    m.ADD_Punto_FAST(Full, 3, 3, 5);
+    Grid_Model copy = m;
+    copy.ADD_Punto_FAST(Full, 4, 4, 6);
+    copy.Undo();
+    EXPECT_EQ(copy.Lee_Punto(Full, 3, 3), 0);
+    EXPECT_EQ(copy.Lee_Punto(Full, 4, 4), 0);
+    EXPECT_EQ(m.journal().length(), 1u);
+    EXPECT_EQ(m.Lee_Punto(Full, 3, 3), 5);
+
+    Grid_Model moved = std::move(copy);
+    moved.Undo();
+    EXPECT_EQ(moved.Lee_Punto(Full, 3, 3), 5);
+    EXPECT_EQ(moved.Lee_Punto(Full, 4, 4), 6);
+    copy = m; // a moved-from model takes a new value
+    copy.Undo();
+    EXPECT_EQ(copy.Lee_Punto(Full, 3, 3), 0);
+    EXPECT_EQ(m.Lee_Punto(Full, 3, 3), 5);
+}

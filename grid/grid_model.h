@@ -226,8 +226,9 @@ private:
         std::uint64_t low = std::uint64_t{1} << 32;
         std::uint64_t span = 0;
     };
-    static bool within(float v, const Real_Range& range) {
-        return std::bit_cast<std::uint32_t>(v) - range.low <= range.span;
+    // 1 inside, 0 outside: two tests combine with & and no branch between them.
+    static unsigned within(float v, const Real_Range& range) {
+        return std::bit_cast<std::uint32_t>(v) - range.low <= range.span ? 1u : 0u;
     }
     static constexpr Real_Range real_range(int size) {
         constexpr std::uint64_t One_Bits = 0x3F800000u; // 1.0f

@@ -72,7 +72,7 @@ public:
         if constexpr (std::is_integral_v<TX> && std::is_integral_v<TY>)
             set_stitch_at(Punto, X, Y, Paleta, column, row);
         else
-            set_stitch(Punto, static_cast<float>(X), static_cast<float>(Y), Paleta, column, row);
+            add_real(Punto, static_cast<float>(X), static_cast<float>(Y), Paleta);
     }
     void ADD_Punto(int Punto, float X, float Y, int Paleta);
 
@@ -139,6 +139,22 @@ private:
         write_stitch(Punto, column, row, Paleta);
         return true;
     }
+    // ADD_Punto_FAST's real-number write, made for a host's loop over many cells. Its common
+    // case (the storage covers the sizes, X and Y inside them, room left in the journal) passes
+    // one branch and makes no call that returns: every other case goes out of line. A call that
+    // returns would make the host's loop keep its counters in memory across it.
+    void add_real(int Punto, float X, float Y, int Paleta) {
+        if (!within(X, x_whole_) || !within(Y, y_whole_) || !journal_.has_room()) [[unlikely]] {
+            add_real_slow(Punto, X, Y, Paleta);
+            return;
+        }
+        check_colour(Paleta);
+        const int column = nearest(X), row = nearest(Y);
+        std::uint8_t* cell = stored_cell(column, row);
+        journal_.Journal_Cell_In_Room(column, row, cell);
+        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+    }
+    [[gnu::cold, gnu::noinline]] void add_real_slow(int Punto, float X, float Y, int Paleta);
     bool set_stitch_short(int Punto, float X, float Y, int Paleta, int& column, int& row);
     bool set_stitch_at(int Punto, long long X, long long Y, int Paleta, int& column, int& row) {
         if (!in_storage(X, Y)) {
@@ -196,7 +212,8 @@ private:
                (static_cast<unsigned long long>(Y) - 1 < reach_rows_);
     }
     std::size_t offset_of(int X, int Y) const {
-        return (static_cast<std::size_t>(X - 1) * stored_rows_ + static_cast<std::size_t>(Y - 1)) *
+        // X and Y are 1 or more: as unsigned numbers they widen for nothing.
+        return (static_cast<unsigned>(X - 1) * stored_rows_ + static_cast<unsigned>(Y - 1)) *
                Cell_Bytes;
     }
     std::uint8_t* stored_cell(int X, int Y) {

@@ -68,9 +68,8 @@ public:
     // X and Y are real numbers (Single); whole-number arguments take a shorter road to the same
     // cell, as the hosts' loops over every cell pass them.
     template <typename TX, typename TY> void ADD_Punto_FAST(int Punto, TX X, TY Y, int Paleta) {
-        int column, row;
         if constexpr (std::is_integral_v<TX> && std::is_integral_v<TY>)
-            set_stitch_at(Punto, X, Y, Paleta, column, row);
+            add_whole(Punto, X, Y, Paleta);
         else
             add_real(Punto, static_cast<float>(X), static_cast<float>(Y), Paleta);
     }
@@ -155,6 +154,20 @@ private:
         apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
     }
     [[gnu::cold, gnu::noinline]] void add_real_slow(int Punto, float X, float Y, int Paleta);
+    // The same for whole numbers.
+    void add_whole(int Punto, long long X, long long Y, int Paleta) {
+        if (!in_storage(X, Y) || !journal_.has_room()) [[unlikely]] {
+            add_whole_slow(Punto, X, Y, Paleta);
+            return;
+        }
+        check_colour(Paleta);
+        const int column = static_cast<int>(X), row = static_cast<int>(Y);
+        std::uint8_t* cell = stored_cell(column, row);
+        journal_.Journal_Cell_In_Room(column, row, cell);
+        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+    }
+    [[gnu::cold, gnu::noinline]] void add_whole_slow(int Punto, long long X, long long Y,
+                                                     int Paleta);
     bool set_stitch_short(int Punto, float X, float Y, int Paleta, int& column, int& row);
     bool set_stitch_at(int Punto, long long X, long long Y, int Paleta, int& column, int& row) {
         if (!in_storage(X, Y)) {
@@ -236,21 +249,24 @@ private:
     std::size_t stored_rows_ = 0;
     bool storage_short_ = true; // the sizes reach past the storage
     // The real-number coordinates' range test, 1 <= v <= size, as one unsigned comparison of the
-    // number's bits: from 1 up, a larger non-negative float has larger bits, and a negative
-    // number, an infinity or a NaN lies beyond every size. Below 1, a size takes no coordinate:
-    // its range starts past every float's bits.
+    // number's bits less those of 1: from 1 up, a larger non-negative float has larger bits; a
+    // number below 1 (negative ones too), an infinity or a NaN comes out beyond the count of bit
+    // patterns from 1 to any size the sizes can hold (32767). A size below 1 takes none. The
+    // subtrahend is a constant, so a test loads one number.
     struct Real_Range {
-        std::uint64_t low = std::uint64_t{1} << 32;
-        std::uint64_t span = 0;
+        std::uint32_t count = 0; // bit patterns from 1 to the size, both included
     };
-    static bool within(float v, const Real_Range& range) {
-        return std::bit_cast<std::uint32_t>(v) - range.low <= range.span;
+    static constexpr std::uint32_t One_Bits = 0x3F800000u; // 1.0f
+    static bool within(float v, Real_Range range) {
+        return std::bit_cast<std::uint32_t>(v) - One_Bits < range.count;
     }
     static constexpr Real_Range real_range(int size) {
-        constexpr std::uint64_t One_Bits = 0x3F800000u; // 1.0f
         if (size < 1) return {};
-        return {One_Bits, std::bit_cast<std::uint32_t>(static_cast<float>(size)) - One_Bits};
+        return {std::bit_cast<std::uint32_t>(static_cast<float>(size)) - One_Bits + 1};
     }
+    static_assert(std::bit_cast<std::uint32_t>(32767.0f) - One_Bits + 1 <=
+                      std::bit_cast<std::uint32_t>(-0.0f) - One_Bits,
+                  "a negative number must lie beyond every range");
     Real_Range x_range_ = real_range(Min_Side);
     Real_Range y_range_ = real_range(Min_Side);
     // The ranges again while the storage covers the sizes; while it is short, empty ranges.

@@ -2,7 +2,6 @@
 
 #include "grid/cell_grid.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,26 +52,10 @@ public:
     // The same where has_room() said true.
     bool has_room() const { return next_ != end_; }
     void Journal_Cell_In_Room(int column, int row, const std::uint8_t* bytes) {
-        Entry* e = next_++;
-        if constexpr (std::endian::native == std::endian::little && sizeof(Entry) == 10 &&
-                      offsetof(Entry, y) == 2 && offsetof(Entry, bytes) == 4) {
-            // X, Y and the cell's first four bytes go in one 8-byte store, the last two in a
-            // second: a host's loop over many cells then makes two stores per entry, not four.
-            std::uint32_t head;
-            std::uint16_t tail;
-            std::memcpy(&head, bytes, 4);
-            std::memcpy(&tail, bytes + 4, 2);
-            const std::uint64_t first = static_cast<std::uint16_t>(column) |
-                                        std::uint64_t{static_cast<std::uint16_t>(row)} << 16 |
-                                        std::uint64_t{head} << 32;
-            auto* at = reinterpret_cast<unsigned char*>(e);
-            std::memcpy(at, &first, 8);
-            std::memcpy(at + 8, &tail, 2);
-        } else {
-            e->x = static_cast<std::int16_t>(column);
-            e->y = static_cast<std::int16_t>(row);
-            std::memcpy(e->bytes, bytes, Cell_Bytes);
-        }
+        Entry& e = *next_++;
+        e.x = static_cast<std::int16_t>(column);
+        e.y = static_cast<std::int16_t>(row);
+        std::memcpy(e.bytes, bytes, Cell_Bytes);
     }
 
     // Swaps every entry with its cell: newest first when the grid holds the newer states, oldest

@@ -61,6 +61,16 @@ bool Grid_Model::set_stitch_short(int Punto, float X, float Y, int Paleta, int& 
     return true;
 }
 
+void Grid_Model::add_real_slow(int Punto, float X, float Y, int Paleta) {
+    int column, row;
+    set_stitch(Punto, X, Y, Paleta, column, row);
+}
+
+void Grid_Model::add_whole_slow(int Punto, long long X, long long Y, int Paleta) {
+    int column, row;
+    set_stitch_at(Punto, X, Y, Paleta, column, row);
+}
+
 void Grid_Model::ADD_Punto(int Punto, float X, float Y, int Paleta) {
     int column, row;
     if (set_stitch(Punto, X, Y, Paleta, column, row) && events_.Paint_Cell)

@@ -68,11 +68,10 @@ public:
     // X and Y are real numbers (Single); whole-number arguments take a shorter road to the same
     // cell, as the hosts' loops over every cell pass them.
     template <typename TX, typename TY> void ADD_Punto_FAST(int Punto, TX X, TY Y, int Paleta) {
-        int column, row;
         if constexpr (std::is_integral_v<TX> && std::is_integral_v<TY>)
-            set_stitch_at(Punto, X, Y, Paleta, column, row);
+            add_whole(Punto, X, Y, Paleta);
         else
-            set_stitch(Punto, static_cast<float>(X), static_cast<float>(Y), Paleta, column, row);
+            add_real(Punto, static_cast<float>(X), static_cast<float>(Y), Paleta);
     }
     void ADD_Punto(int Punto, float X, float Y, int Paleta);
 
@@ -131,7 +130,7 @@ private:
     bool set_stitch(int Punto, float X, float Y, int Paleta, int& column, int& row) {
         // With the storage as large as the sizes, one test per coordinate finds the cell inside
         // both; a storage short of the sizes takes the longer road.
-        if (!(within(X, x_whole_) & within(Y, y_whole_))) [[unlikely]]
+        if (!within(X, x_whole_) || !within(Y, y_whole_)) [[unlikely]]
             return set_stitch_short(Punto, X, Y, Paleta, column, row);
         check_colour(Paleta);
         column = nearest(X);
@@ -139,6 +138,36 @@ private:
         write_stitch(Punto, column, row, Paleta);
         return true;
     }
+    // ADD_Punto_FAST's real-number write, made for a host's loop over many cells. Its common
+    // case (the storage covers the sizes, X and Y inside them, room left in the journal) passes
+    // one branch and makes no call that returns: every other case goes out of line. A call that
+    // returns would make the host's loop keep its counters in memory across it.
+    void add_real(int Punto, float X, float Y, int Paleta) {
+        if (!within(X, x_whole_) || !within(Y, y_whole_) || !journal_.has_room()) [[unlikely]] {
+            add_real_slow(Punto, X, Y, Paleta);
+            return;
+        }
+        check_colour(Paleta);
+        const int column = nearest(X), row = nearest(Y);
+        std::uint8_t* cell = stored_cell(column, row);
+        journal_.Journal_Cell_In_Room(column, row, cell);
+        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+    }
+    [[gnu::cold, gnu::noinline]] void add_real_slow(int Punto, float X, float Y, int Paleta);
+    // The same for whole numbers.
+    void add_whole(int Punto, long long X, long long Y, int Paleta) {
+        if (!in_storage(X, Y) || !journal_.has_room()) [[unlikely]] {
+            add_whole_slow(Punto, X, Y, Paleta);
+            return;
+        }
+        check_colour(Paleta);
+        const int column = static_cast<int>(X), row = static_cast<int>(Y);
+        std::uint8_t* cell = stored_cell(column, row);
+        journal_.Journal_Cell_In_Room(column, row, cell);
+        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+    }
+    [[gnu::cold, gnu::noinline]] void add_whole_slow(int Punto, long long X, long long Y,
+                                                     int Paleta);
     bool set_stitch_short(int Punto, float X, float Y, int Paleta, int& column, int& row);
     bool set_stitch_at(int Punto, long long X, long long Y, int Paleta, int& column, int& row) {
         if (!in_storage(X, Y)) {
@@ -196,7 +225,8 @@ private:
                (static_cast<unsigned long long>(Y) - 1 < reach_rows_);
     }
     std::size_t offset_of(int X, int Y) const {
-        return (static_cast<std::size_t>(X - 1) * stored_rows_ + static_cast<std::size_t>(Y - 1)) *
+        // X and Y are 1 or more: as unsigned numbers they widen for nothing.
+        return (static_cast<unsigned>(X - 1) * stored_rows_ + static_cast<unsigned>(Y - 1)) *
                Cell_Bytes;
     }
     std::uint8_t* stored_cell(int X, int Y) {
@@ -219,22 +249,24 @@ private:
     std::size_t stored_rows_ = 0;
     bool storage_short_ = true; // the sizes reach past the storage
     // The real-number coordinates' range test, 1 <= v <= size, as one unsigned comparison of the
-    // number's bits: from 1 up, a larger non-negative float has larger bits, and a negative
-    // number, an infinity or a NaN lies beyond every size. Below 1, a size takes no coordinate:
-    // its range starts past every float's bits.
+    // number's bits less those of 1: from 1 up, a larger non-negative float has larger bits; a
+    // number below 1 (negative ones too), an infinity or a NaN comes out beyond the count of bit
+    // patterns from 1 to any size the sizes can hold (32767). A size below 1 takes none. The
+    // subtrahend is a constant, so a test loads one number.
     struct Real_Range {
-        std::uint64_t low = std::uint64_t{1} << 32;
-        std::uint64_t span = 0;
+        std::uint32_t count = 0; // bit patterns from 1 to the size, both included
     };
-    // 1 inside, 0 outside: two tests combine with & and no branch between them.
-    static unsigned within(float v, const Real_Range& range) {
-        return std::bit_cast<std::uint32_t>(v) - range.low <= range.span ? 1u : 0u;
+    static constexpr std::uint32_t One_Bits = 0x3F800000u; // 1.0f
+    static bool within(float v, Real_Range range) {
+        return std::bit_cast<std::uint32_t>(v) - One_Bits < range.count;
     }
     static constexpr Real_Range real_range(int size) {
-        constexpr std::uint64_t One_Bits = 0x3F800000u; // 1.0f
         if (size < 1) return {};
-        return {One_Bits, std::bit_cast<std::uint32_t>(static_cast<float>(size)) - One_Bits};
+        return {std::bit_cast<std::uint32_t>(static_cast<float>(size)) - One_Bits + 1};
     }
+    static_assert(std::bit_cast<std::uint32_t>(32767.0f) - One_Bits + 1 <=
+                      std::bit_cast<std::uint32_t>(-0.0f) - One_Bits,
+                  "a negative number must lie beyond every range");
     Real_Range x_range_ = real_range(Min_Side);
     Real_Range y_range_ = real_range(Min_Side);
     // The ranges again while the storage covers the sizes; while it is short, empty ranges.

@@ -47,6 +47,11 @@ public:
     // Records the current bytes of a cell inside the grid before they change.
     void Journal_Cell(int column, int row, const std::uint8_t* bytes) {
         if (next_ == end_) grow(1);
+        Journal_Cell_In_Room(column, row, bytes);
+    }
+    // The same where has_room() said true.
+    bool has_room() const { return next_ != end_; }
+    void Journal_Cell_In_Room(int column, int row, const std::uint8_t* bytes) {
         Entry& e = *next_++;
         e.x = static_cast<std::int16_t>(column);
         e.y = static_cast<std::int16_t>(row);

@@ -1,7 +1,9 @@
 #include "grid/grid_model.h"
 #include "grid/grid_test_support.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace grid;
 using namespace grid::testing;
@@ -68,6 +70,44 @@ TEST_F(Undo, TheJournalHoldsTheWholeOperationHoweverLarge) {
     m.Undo();
     EXPECT_TRUE(m.Punto_Free(201, 1));
     EXPECT_TRUE(m.Punto_Free(1, 1));
+}
+
+TEST_F(Undo, EntriesKeepTheirCellAndBytesWhicheverNumbersNameTheCell) {
+    // A cell holding all six bytes, then a run long enough to grow the journal several times,
+    // whole and real-number coordinates taking turns, ending on that cell again.
+    m.set_Ancho(1000);
+    m.set_Alto(1000);
+    m.ADD_Punto_FAST(Upper_Left, 700, 900, 5);
+    m.ADD_Punto_FAST(Lower_Right, 700, 900, 6);
+    for (int kind = Left_Edge_Line; kind <= Forward_Diagonal; ++kind)
+        m.ADD_Punto_FAST(kind, 700, 900, kind + 10);
+    const std::array<int, 6> before = bytes_of(m, 700, 900);
+    m.Undo_Reset();
+    constexpr int Run = 20'000;
+    for (int i = 0; i < Run; ++i) {
+        const int x = 1 + i / 1000, y = 1 + i % 1000;
+        if (i % 2)
+            m.ADD_Punto_FAST(Full, static_cast<float>(x), static_cast<float>(y), 3);
+        else
+            m.ADD_Punto_FAST(Full, x, y, 3);
+    }
+    m.ADD_Punto_FAST(Full, 700.0f, 900.0f, 3);
+    ASSERT_EQ(m.journal().length(), Run + 1u);
+    for (std::size_t n : {std::size_t{1}, std::size_t{4097}, std::size_t{Run}}) {
+        const Undo_Journal::Entry& e = m.journal().entry(n);
+        EXPECT_EQ(e.x, 1 + static_cast<int>(n - 1) / 1000);
+        EXPECT_EQ(e.y, 1 + static_cast<int>(n - 1) % 1000);
+        EXPECT_EQ(std::vector<int>(e.bytes, e.bytes + 6), std::vector<int>(6, 0));
+    }
+    const Undo_Journal::Entry& last = m.journal().entry(Run + 1u);
+    EXPECT_EQ(last.x, 700);
+    EXPECT_EQ(last.y, 900);
+    EXPECT_EQ(std::vector<int>(last.bytes, last.bytes + 6),
+              std::vector<int>(before.begin(), before.end()));
+    m.Undo();
+    EXPECT_EQ(bytes_of(m, 700, 900), before);
+    EXPECT_TRUE(m.Punto_Free(1, 1));
+    EXPECT_TRUE(m.Punto_Free(20, 1000));
 }
 
 TEST_F(Undo, EntriesOutsideAResizedGridArePassedOver) {

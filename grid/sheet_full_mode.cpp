@@ -175,7 +175,7 @@ constexpr Stitch_Shape make_shape(int zoom, int kind) {
 template <int Zoom, int Kind> inline constexpr Stitch_Shape Shape = make_shape(Zoom, Kind);
 
 // `N` pixels from `p`, in as few stores as cover them.
-template <int N> inline void store_run(QRgb* p, QRgb colour) {
+template <int N> [[gnu::always_inline]] inline void store_run(QRgb* p, QRgb colour) {
     if constexpr (N == 1) {
         *p = colour;
     } else if constexpr (N <= 3) {
@@ -196,44 +196,68 @@ template <int N> inline void store_run(QRgb* p, QRgb colour) {
     }
 }
 
-template <int Zoom, int Kind>
-inline void lay_shape(QRgb* corner, std::ptrdiff_t stride, QRgb colour) {
-    constexpr const Stitch_Shape& shape = Shape<Zoom, Kind>;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (store_run<shape.spans[I].dx1 - shape.spans[I].dx0 + 1>(
-             corner + shape.spans[I].dy * stride + shape.spans[I].dx0, colour),
-         ...);
-    }
-    (std::make_index_sequence<static_cast<std::size_t>(shape.count)>{});
+// Which of a stitch's pixel rows a call lays: all of them, or those above or from the row where
+// the next row of cells' stitches start (where a band ends, see Sheet_Painter::band_end).
+enum Stitch_Part { Whole_Stitch, Upper_Part, Lower_Part, Stitch_Parts };
+
+// The first pixel row (from the cell's top) of the lower part: the next row of cells' first.
+constexpr int lower_part_from(int zoom) {
+    return zoom - shape_pen(zoom) / 2;
+}
+
+template <int Zoom, int Kind, int Part, std::size_t I>
+[[gnu::always_inline]] inline void lay_span(QRgb* corner, std::ptrdiff_t stride, QRgb colour) {
+    constexpr Shape_Span span = Shape<Zoom, Kind>.spans[I];
+    constexpr bool lower = span.dy >= lower_part_from(Zoom);
+    if constexpr (Part == Whole_Stitch || (Part == Lower_Part) == lower)
+        store_run<span.dx1 - span.dx0 + 1>(corner + span.dy * stride + span.dx0, colour);
+}
+
+template <int Zoom, int Kind, int Part, std::size_t... I>
+[[gnu::always_inline]] inline void lay_spans(QRgb* corner, std::ptrdiff_t stride, QRgb colour,
+                                             std::index_sequence<I...>) {
+    (lay_span<Zoom, Kind, Part, I>(corner, stride, colour), ...);
+}
+
+template <int Zoom, int Kind, int Part>
+[[gnu::always_inline]] inline void lay_shape(QRgb* corner, std::ptrdiff_t stride, QRgb colour) {
+    lay_spans<Zoom, Kind, Part>(
+        corner, stride, colour,
+        std::make_index_sequence<static_cast<std::size_t>(Shape<Zoom, Kind>.count)>{});
 }
 
 // The stitches of one cell, the kinds present given by `Kinds` (bit k for kind k), in the plain
 // drawing's order: one function for each set of kinds, so a cell costs one jump however its
 // kinds vary from the cell before.
 using Cell_Stitches = void (*)(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour);
-template <int Zoom, unsigned Kinds>
+template <int Zoom, int Part, unsigned Kinds>
 void lay_cell_stitches(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour) {
-    if constexpr ((Kinds & 1u) != 0) lay_shape<Zoom, 0>(corner, stride, colour[0]);
-    if constexpr ((Kinds & 2u) != 0) lay_shape<Zoom, 1>(corner, stride, colour[1]);
-    if constexpr ((Kinds & 4u) != 0) lay_shape<Zoom, 2>(corner, stride, colour[2]);
-    if constexpr ((Kinds & 8u) != 0) lay_shape<Zoom, 3>(corner, stride, colour[3]);
+    if constexpr ((Kinds & 1u) != 0) lay_shape<Zoom, 0, Part>(corner, stride, colour[0]);
+    if constexpr ((Kinds & 2u) != 0) lay_shape<Zoom, 1, Part>(corner, stride, colour[1]);
+    if constexpr ((Kinds & 4u) != 0) lay_shape<Zoom, 2, Part>(corner, stride, colour[2]);
+    if constexpr ((Kinds & 8u) != 0) lay_shape<Zoom, 3, Part>(corner, stride, colour[3]);
 }
 
 using Cell_Stitches_Table = std::array<Cell_Stitches, 16>;
-template <int Zoom> constexpr Cell_Stitches_Table cell_stitches_table() {
+using Zoom_Stitches_Tables = std::array<Cell_Stitches_Table, Stitch_Parts>;
+template <int Zoom, int Part> constexpr Cell_Stitches_Table cell_stitches_table() {
     return []<std::size_t... K>(std::index_sequence<K...>) {
-        return Cell_Stitches_Table{&lay_cell_stitches<Zoom, static_cast<unsigned>(K)>...};
+        return Cell_Stitches_Table{&lay_cell_stitches<Zoom, Part, static_cast<unsigned>(K)>...};
     }
     (std::make_index_sequence<16>{});
 }
-template <std::size_t... Z>
-constexpr std::array<Cell_Stitches_Table, sizeof...(Z)>
-cell_stitches_tables(std::index_sequence<Z...>) {
-    return {(Z < 4 ? Cell_Stitches_Table{}
-                   : cell_stitches_table<static_cast<int>(Z < 4 ? 4 : Z)>())...};
+template <int Zoom> constexpr Zoom_Stitches_Tables zoom_stitches_tables() {
+    return {cell_stitches_table<Zoom, Whole_Stitch>(), cell_stitches_table<Zoom, Upper_Part>(),
+            cell_stitches_table<Zoom, Lower_Part>()};
 }
-// By zoom, 4 to 20, and set of kinds.
-constexpr std::array<Cell_Stitches_Table, 21> Cell_Stitches_Tables =
+template <std::size_t... Z>
+constexpr std::array<Zoom_Stitches_Tables, sizeof...(Z)>
+cell_stitches_tables(std::index_sequence<Z...>) {
+    return {(Z < 4 ? Zoom_Stitches_Tables{}
+                   : zoom_stitches_tables<static_cast<int>(Z < 4 ? 4 : Z)>())...};
+}
+// By zoom, 4 to 20, part and set of kinds.
+constexpr std::array<Zoom_Stitches_Tables, 21> Cell_Stitches_Tables =
     cell_stitches_tables(std::make_index_sequence<21>{});
 
 template <std::size_t... Z>
@@ -684,8 +708,11 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
     const int top = clip_.top(), bottom = clip_.bottom();
     const int left = clip_.left(), right = clip_.right();
     const auto& stores = scratch_.stitch_stores;
-    const Cell_Stitches_Table* unrolled =
+    const Zoom_Stitches_Tables* unrolled =
         f.unrolled ? &Cell_Stitches_Tables[static_cast<std::size_t>(zoom)] : nullptr;
+    // The rows of cells whose stitches a band laid out at the rows of cells (band_end) cuts at
+    // the next row's first stitch row: their parts above and below it are laid unrolled too.
+    const int lower_from = zoom + f.stitch_top;
     const std::ptrdiff_t stride = stride_ / static_cast<qsizetype>(sizeof(QRgb));
     for (int c = range.c0; c <= range.c1; ++c) {
         const int x = px(view.Offset_X + static_cast<float>(zoom * (c - 1)));
@@ -701,14 +728,24 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
             const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
             const std::uint8_t back = cell[cell_byte::Back_Diagonal];
             const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
-            if (inside_across && unrolled && y + f.stitch_top >= top &&
-                y + f.stitch_bottom <= bottom) {
+            int part = Stitch_Parts;
+            if (inside_across && unrolled) {
+                const bool from_top = y + f.stitch_top >= top;
+                const bool to_bottom = y + f.stitch_bottom <= bottom;
+                if (from_top && to_bottom)
+                    part = Whole_Stitch;
+                else if (from_top && y + lower_from == bottom + 1)
+                    part = Upper_Part;
+                else if (to_bottom && y + lower_from == top)
+                    part = Lower_Part;
+            }
+            if (part != Stitch_Parts) {
                 // Every kind's colour is looked up, and only the kinds present are laid.
                 const QRgb colour[4] = {colours_[left_edge & 127], colours_[top_edge & 127],
                                         colours_[back & 127], colours_[forward & 127]};
                 const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
                                        (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
-                (*unrolled)[kinds](row(y) + x, stride, colour);
+                (*unrolled)[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, colour);
                 continue;
             }
             if (inside_across) {

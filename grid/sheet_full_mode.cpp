@@ -112,13 +112,34 @@ void lay_run(QRgb* out, const Sheet_Scratch::Block* block, int count, const std:
     }
 }
 
-using Run_Layer = void (*)(QRgb*, const Sheet_Scratch::Block*, int, const std::uint32_t*);
-template <std::size_t... Z>
-constexpr std::array<Run_Layer, sizeof...(Z)> run_layers(std::index_sequence<Z...>) {
-    return {(Z < 4 ? nullptr : &lay_run<static_cast<int>(Z < 4 ? 4 : Z)>)...};
+// The same where every block's fill is one colour (a row of full crosses): no mask to read.
+template <int Zoom>
+void lay_crosses_run(QRgb* out, const Sheet_Scratch::Block* block, int count,
+                     const std::uint32_t*) {
+    for (int i = 0; i < count; ++i, out += Zoom, ++block) {
+#if defined(__SSE2__)
+        const __m128i a = _mm_set1_epi32(static_cast<int>(block->colour[0]));
+        for (int off = 0; off < Zoom; off += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (off + 4 <= Zoom ? off : Zoom - 4)),
+                             a);
+#else
+        std::fill_n(out, Zoom, block->colour[0]);
+#endif
+        out[0] = block->colour[2];
+    }
 }
-// By zoom, 4 to 20.
-constexpr std::array<Run_Layer, 21> Run_Layers = run_layers(std::make_index_sequence<21>{});
+
+using Run_Layer = void (*)(QRgb*, const Sheet_Scratch::Block*, int, const std::uint32_t*);
+template <bool Crosses, std::size_t... Z>
+constexpr std::array<Run_Layer, sizeof...(Z)> run_layers(std::index_sequence<Z...>) {
+    return {(Z < 4     ? nullptr
+             : Crosses ? &lay_crosses_run<static_cast<int>(Z < 4 ? 4 : Z)>
+                       : &lay_run<static_cast<int>(Z < 4 ? 4 : Z)>)...};
+}
+// By zoom, 4 to 20: rows of any blocks, and rows of full crosses.
+constexpr std::array<Run_Layer, 21> Run_Layers = run_layers<false>(std::make_index_sequence<21>{});
+constexpr std::array<Run_Layer, 21> Crosses_Run_Layers =
+    run_layers<true>(std::make_index_sequence<21>{});
 
 // A span of `n` pixels starting `at` pixels from a corner, as stores of four, two or one pixels
 // that cover it exactly (overlapping where the span is not a multiple of their width).
@@ -573,7 +594,8 @@ void Sheet_Painter::lay_fill_row(const Sheet_View& view, int r, int j, int y) {
     if (blocks_to < right)
         std::memcpy(out + blocks_to + 1, lines + (blocks_to + 1 - left),
                     static_cast<std::size_t>(right - blocks_to) * sizeof(QRgb));
-    const Run_Layer lay = Run_Layers[static_cast<std::size_t>(f.block)];
+    const Run_Layer lay =
+        (f.crosses_only ? Crosses_Run_Layers : Run_Layers)[static_cast<std::size_t>(f.block)];
     const std::uint32_t* masks = scratch_.masks.data() + static_cast<std::size_t>(j * f.lanes);
     const std::vector<int>& runs = scratch_.runs;
     for (std::size_t k = 0; k < runs.size(); k += 2)

@@ -736,56 +736,72 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
     // the next row's first stitch row: their parts above and below it are laid unrolled too.
     const int lower_from = zoom + f.stitch_top;
     const std::ptrdiff_t stride = stride_ / static_cast<qsizetype>(sizeof(QRgb));
+    // Which part of the stitches of each row of cells the band's rows take whole, worked out once
+    // for the band; Stitch_Parts where they are clipped row by row.
+    const int rows = range.r1 - range.r0 + 1;
+    scratch_.stitch_parts.resize(static_cast<std::size_t>(rows));
+    std::uint8_t* parts = scratch_.stitch_parts.data();
+    for (int i = 0; i < rows; ++i) {
+        const int y = view.Offset_Y + zoom * (range.r0 + i - 1);
+        const bool from_top = y + f.stitch_top >= top;
+        const bool to_bottom = y + f.stitch_bottom <= bottom;
+        int part = Stitch_Parts;
+        if (from_top && to_bottom)
+            part = Whole_Stitch;
+        else if (from_top && y + lower_from == bottom + 1)
+            part = Upper_Part;
+        else if (to_bottom && y + lower_from == top)
+            part = Lower_Part;
+        parts[i] = static_cast<std::uint8_t>(part);
+    }
+    // The stitches of one cell whose parts in the band are not laid whole: clipped to its rows.
+    const auto clipped = [&](const std::uint8_t* cell, int x, int y, bool inside_across) {
+        const std::uint8_t left_edge = cell[cell_byte::Left_Edge];
+        const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
+        const std::uint8_t back = cell[cell_byte::Back_Diagonal];
+        const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
+        if (inside_across) {
+            // Only the rows inside the band: a stitch reaching over its edge is drawn in both.
+            const int from = std::max(0, top - y + f.stitch_origin);
+            const int to = std::min(f.stitch_rows, bottom - y + f.stitch_origin + 1);
+            if (from >= to) return;
+            QRgb* corner = row(y) + x;
+            if (left_edge) store_stitch(corner, stores[0], colours_[left_edge & 127], from, to);
+            if (top_edge) store_stitch(corner, stores[1], colours_[top_edge & 127], from, to);
+            if (back) store_stitch(corner, stores[2], colours_[back & 127], from, to);
+            if (forward) store_stitch(corner, stores[3], colours_[forward & 127], from, to);
+            return;
+        }
+        if (left_edge) clipped_stitch(0, x, y, colours_[left_edge & 127]);
+        if (top_edge) clipped_stitch(1, x, y, colours_[top_edge & 127]);
+        if (back) clipped_stitch(2, x, y, colours_[back & 127]);
+        if (forward) clipped_stitch(3, x, y, colours_[forward & 127]);
+    };
     for (int c = range.c0; c <= range.c1; ++c) {
         const int x = px(view.Offset_X + static_cast<float>(zoom * (c - 1)));
         const bool inside_across = x + f.stitch_left >= left && x + f.stitch_right <= right;
-        const std::uint8_t* column = cells.column_data(c);
-        for (int r = range.r0; r <= range.r1; ++r) {
-            const std::uint8_t* cell = column + static_cast<std::size_t>(r - 1) * Cell_Bytes;
+        const std::uint8_t* cell =
+            cells.column_data(c) + static_cast<std::size_t>(range.r0 - 1) * Cell_Bytes;
+        for (int i = 0; i < rows; ++i, cell += Cell_Bytes) {
             std::uint32_t lines;
             std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
             if (lines == 0) continue;
-            const int y = view.Offset_Y + zoom * (r - 1);
+            const int y = view.Offset_Y + zoom * (range.r0 + i - 1);
+            const int part = inside_across && unrolled ? parts[i] : static_cast<int>(Stitch_Parts);
+            if (part == Stitch_Parts) {
+                clipped(cell, x, y, inside_across);
+                continue;
+            }
+            // Every kind's colour is looked up, and only the kinds present are laid.
             const std::uint8_t left_edge = cell[cell_byte::Left_Edge];
             const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
             const std::uint8_t back = cell[cell_byte::Back_Diagonal];
             const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
-            int part = Stitch_Parts;
-            if (inside_across && unrolled) {
-                const bool from_top = y + f.stitch_top >= top;
-                const bool to_bottom = y + f.stitch_bottom <= bottom;
-                if (from_top && to_bottom)
-                    part = Whole_Stitch;
-                else if (from_top && y + lower_from == bottom + 1)
-                    part = Upper_Part;
-                else if (to_bottom && y + lower_from == top)
-                    part = Lower_Part;
-            }
-            if (part != Stitch_Parts) {
-                // Every kind's colour is looked up, and only the kinds present are laid.
-                const QRgb colour[4] = {colours_[left_edge & 127], colours_[top_edge & 127],
-                                        colours_[back & 127], colours_[forward & 127]};
-                const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
-                                       (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
-                (*unrolled)[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, colour);
-                continue;
-            }
-            if (inside_across) {
-                // Only the rows inside the band: a stitch reaching over its edge is drawn in both.
-                const int from = std::max(0, top - y + f.stitch_origin);
-                const int to = std::min(f.stitch_rows, bottom - y + f.stitch_origin + 1);
-                if (from >= to) continue;
-                QRgb* corner = row(y) + x;
-                if (left_edge) store_stitch(corner, stores[0], colours_[left_edge & 127], from, to);
-                if (top_edge) store_stitch(corner, stores[1], colours_[top_edge & 127], from, to);
-                if (back) store_stitch(corner, stores[2], colours_[back & 127], from, to);
-                if (forward) store_stitch(corner, stores[3], colours_[forward & 127], from, to);
-                continue;
-            }
-            if (left_edge) clipped_stitch(0, x, y, colours_[left_edge & 127]);
-            if (top_edge) clipped_stitch(1, x, y, colours_[top_edge & 127]);
-            if (back) clipped_stitch(2, x, y, colours_[back & 127]);
-            if (forward) clipped_stitch(3, x, y, colours_[forward & 127]);
+            const QRgb colour[4] = {colours_[left_edge & 127], colours_[top_edge & 127],
+                                    colours_[back & 127], colours_[forward & 127]};
+            const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
+                                   (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
+            (*unrolled)[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, colour);
         }
     }
 }

@@ -471,6 +471,9 @@ TEST(SheetDrawing, DenseMixesMatchThePlainDrawingAtEveryZoom) {
             {211, 187, 40, 36, 17, 15},                    // scrolled, partly visible edges
             {12 * zoom + 21, 11 * zoom + 9, 12, 11, 6, 5}, // centred on a half pixel
             {9 * zoom + 37, 8 * zoom + 40, 9, 8, 3, 2},    // narrower than the surface
+            // wide enough to be drawn in several bands of rows, the grid's top edge shown
+            {1700, 400 + 3 * zoom, 1700 / zoom - 3, 400 / zoom + 9, 1700 / zoom / 2,
+             400 / zoom / 2},
         };
         for (const auto& c : placements) {
             SCOPED_TRACE(::testing::Message() << "zoom " << zoom << " width " << c.width);

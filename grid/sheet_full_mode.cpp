@@ -112,13 +112,34 @@ void lay_run(QRgb* out, const Sheet_Scratch::Block* block, int count, const std:
     }
 }
 
-using Run_Layer = void (*)(QRgb*, const Sheet_Scratch::Block*, int, const std::uint32_t*);
-template <std::size_t... Z>
-constexpr std::array<Run_Layer, sizeof...(Z)> run_layers(std::index_sequence<Z...>) {
-    return {(Z < 4 ? nullptr : &lay_run<static_cast<int>(Z < 4 ? 4 : Z)>)...};
+// The same where every block's fill is one colour (a row of full crosses): no mask to read.
+template <int Zoom>
+void lay_crosses_run(QRgb* out, const Sheet_Scratch::Block* block, int count,
+                     const std::uint32_t*) {
+    for (int i = 0; i < count; ++i, out += Zoom, ++block) {
+#if defined(__SSE2__)
+        const __m128i a = _mm_set1_epi32(static_cast<int>(block->colour[0]));
+        for (int off = 0; off < Zoom; off += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (off + 4 <= Zoom ? off : Zoom - 4)),
+                             a);
+#else
+        std::fill_n(out, Zoom, block->colour[0]);
+#endif
+        out[0] = block->colour[2];
+    }
 }
-// By zoom, 4 to 20.
-constexpr std::array<Run_Layer, 21> Run_Layers = run_layers(std::make_index_sequence<21>{});
+
+using Run_Layer = void (*)(QRgb*, const Sheet_Scratch::Block*, int, const std::uint32_t*);
+template <bool Crosses, std::size_t... Z>
+constexpr std::array<Run_Layer, sizeof...(Z)> run_layers(std::index_sequence<Z...>) {
+    return {(Z < 4     ? nullptr
+             : Crosses ? &lay_crosses_run<static_cast<int>(Z < 4 ? 4 : Z)>
+                       : &lay_run<static_cast<int>(Z < 4 ? 4 : Z)>)...};
+}
+// By zoom, 4 to 20: rows of any blocks, and rows of full crosses.
+constexpr std::array<Run_Layer, 21> Run_Layers = run_layers<false>(std::make_index_sequence<21>{});
+constexpr std::array<Run_Layer, 21> Crosses_Run_Layers =
+    run_layers<true>(std::make_index_sequence<21>{});
 
 // A span of `n` pixels starting `at` pixels from a corner, as stores of four, two or one pixels
 // that cover it exactly (overlapping where the span is not a multiple of their width).
@@ -175,7 +196,7 @@ constexpr Stitch_Shape make_shape(int zoom, int kind) {
 template <int Zoom, int Kind> inline constexpr Stitch_Shape Shape = make_shape(Zoom, Kind);
 
 // `N` pixels from `p`, in as few stores as cover them.
-template <int N> inline void store_run(QRgb* p, QRgb colour) {
+template <int N> [[gnu::always_inline]] inline void store_run(QRgb* p, QRgb colour) {
     if constexpr (N == 1) {
         *p = colour;
     } else if constexpr (N <= 3) {
@@ -196,44 +217,68 @@ template <int N> inline void store_run(QRgb* p, QRgb colour) {
     }
 }
 
-template <int Zoom, int Kind>
-inline void lay_shape(QRgb* corner, std::ptrdiff_t stride, QRgb colour) {
-    constexpr const Stitch_Shape& shape = Shape<Zoom, Kind>;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (store_run<shape.spans[I].dx1 - shape.spans[I].dx0 + 1>(
-             corner + shape.spans[I].dy * stride + shape.spans[I].dx0, colour),
-         ...);
-    }
-    (std::make_index_sequence<static_cast<std::size_t>(shape.count)>{});
+// Which of a stitch's pixel rows a call lays: all of them, or those above or from the row where
+// the next row of cells' stitches start (where a band ends, see Sheet_Painter::band_end).
+enum Stitch_Part { Whole_Stitch, Upper_Part, Lower_Part, Stitch_Parts };
+
+// The first pixel row (from the cell's top) of the lower part: the next row of cells' first.
+constexpr int lower_part_from(int zoom) {
+    return zoom - shape_pen(zoom) / 2;
+}
+
+template <int Zoom, int Kind, int Part, std::size_t I>
+[[gnu::always_inline]] inline void lay_span(QRgb* corner, std::ptrdiff_t stride, QRgb colour) {
+    constexpr Shape_Span span = Shape<Zoom, Kind>.spans[I];
+    constexpr bool lower = span.dy >= lower_part_from(Zoom);
+    if constexpr (Part == Whole_Stitch || (Part == Lower_Part) == lower)
+        store_run<span.dx1 - span.dx0 + 1>(corner + span.dy * stride + span.dx0, colour);
+}
+
+template <int Zoom, int Kind, int Part, std::size_t... I>
+[[gnu::always_inline]] inline void lay_spans(QRgb* corner, std::ptrdiff_t stride, QRgb colour,
+                                             std::index_sequence<I...>) {
+    (lay_span<Zoom, Kind, Part, I>(corner, stride, colour), ...);
+}
+
+template <int Zoom, int Kind, int Part>
+[[gnu::always_inline]] inline void lay_shape(QRgb* corner, std::ptrdiff_t stride, QRgb colour) {
+    lay_spans<Zoom, Kind, Part>(
+        corner, stride, colour,
+        std::make_index_sequence<static_cast<std::size_t>(Shape<Zoom, Kind>.count)>{});
 }
 
 // The stitches of one cell, the kinds present given by `Kinds` (bit k for kind k), in the plain
 // drawing's order: one function for each set of kinds, so a cell costs one jump however its
 // kinds vary from the cell before.
 using Cell_Stitches = void (*)(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour);
-template <int Zoom, unsigned Kinds>
+template <int Zoom, int Part, unsigned Kinds>
 void lay_cell_stitches(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour) {
-    if constexpr ((Kinds & 1u) != 0) lay_shape<Zoom, 0>(corner, stride, colour[0]);
-    if constexpr ((Kinds & 2u) != 0) lay_shape<Zoom, 1>(corner, stride, colour[1]);
-    if constexpr ((Kinds & 4u) != 0) lay_shape<Zoom, 2>(corner, stride, colour[2]);
-    if constexpr ((Kinds & 8u) != 0) lay_shape<Zoom, 3>(corner, stride, colour[3]);
+    if constexpr ((Kinds & 1u) != 0) lay_shape<Zoom, 0, Part>(corner, stride, colour[0]);
+    if constexpr ((Kinds & 2u) != 0) lay_shape<Zoom, 1, Part>(corner, stride, colour[1]);
+    if constexpr ((Kinds & 4u) != 0) lay_shape<Zoom, 2, Part>(corner, stride, colour[2]);
+    if constexpr ((Kinds & 8u) != 0) lay_shape<Zoom, 3, Part>(corner, stride, colour[3]);
 }
 
 using Cell_Stitches_Table = std::array<Cell_Stitches, 16>;
-template <int Zoom> constexpr Cell_Stitches_Table cell_stitches_table() {
+using Zoom_Stitches_Tables = std::array<Cell_Stitches_Table, Stitch_Parts>;
+template <int Zoom, int Part> constexpr Cell_Stitches_Table cell_stitches_table() {
     return []<std::size_t... K>(std::index_sequence<K...>) {
-        return Cell_Stitches_Table{&lay_cell_stitches<Zoom, static_cast<unsigned>(K)>...};
+        return Cell_Stitches_Table{&lay_cell_stitches<Zoom, Part, static_cast<unsigned>(K)>...};
     }
     (std::make_index_sequence<16>{});
 }
-template <std::size_t... Z>
-constexpr std::array<Cell_Stitches_Table, sizeof...(Z)>
-cell_stitches_tables(std::index_sequence<Z...>) {
-    return {(Z < 4 ? Cell_Stitches_Table{}
-                   : cell_stitches_table<static_cast<int>(Z < 4 ? 4 : Z)>())...};
+template <int Zoom> constexpr Zoom_Stitches_Tables zoom_stitches_tables() {
+    return {cell_stitches_table<Zoom, Whole_Stitch>(), cell_stitches_table<Zoom, Upper_Part>(),
+            cell_stitches_table<Zoom, Lower_Part>()};
 }
-// By zoom, 4 to 20, and set of kinds.
-constexpr std::array<Cell_Stitches_Table, 21> Cell_Stitches_Tables =
+template <std::size_t... Z>
+constexpr std::array<Zoom_Stitches_Tables, sizeof...(Z)>
+cell_stitches_tables(std::index_sequence<Z...>) {
+    return {(Z < 4 ? Zoom_Stitches_Tables{}
+                   : zoom_stitches_tables<static_cast<int>(Z < 4 ? 4 : Z)>())...};
+}
+// By zoom, 4 to 20, part and set of kinds.
+constexpr std::array<Zoom_Stitches_Tables, 21> Cell_Stitches_Tables =
     cell_stitches_tables(std::make_index_sequence<21>{});
 
 template <std::size_t... Z>
@@ -549,7 +594,8 @@ void Sheet_Painter::lay_fill_row(const Sheet_View& view, int r, int j, int y) {
     if (blocks_to < right)
         std::memcpy(out + blocks_to + 1, lines + (blocks_to + 1 - left),
                     static_cast<std::size_t>(right - blocks_to) * sizeof(QRgb));
-    const Run_Layer lay = Run_Layers[static_cast<std::size_t>(f.block)];
+    const Run_Layer lay =
+        (f.crosses_only ? Crosses_Run_Layers : Run_Layers)[static_cast<std::size_t>(f.block)];
     const std::uint32_t* masks = scratch_.masks.data() + static_cast<std::size_t>(j * f.lanes);
     const std::vector<int>& runs = scratch_.runs;
     for (std::size_t k = 0; k < runs.size(); k += 2)
@@ -684,49 +730,78 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
     const int top = clip_.top(), bottom = clip_.bottom();
     const int left = clip_.left(), right = clip_.right();
     const auto& stores = scratch_.stitch_stores;
-    const Cell_Stitches_Table* unrolled =
+    const Zoom_Stitches_Tables* unrolled =
         f.unrolled ? &Cell_Stitches_Tables[static_cast<std::size_t>(zoom)] : nullptr;
+    // The rows of cells whose stitches a band laid out at the rows of cells (band_end) cuts at
+    // the next row's first stitch row: their parts above and below it are laid unrolled too.
+    const int lower_from = zoom + f.stitch_top;
     const std::ptrdiff_t stride = stride_ / static_cast<qsizetype>(sizeof(QRgb));
+    // Which part of the stitches of each row of cells the band's rows take whole, worked out once
+    // for the band; Stitch_Parts where they are clipped row by row.
+    const int rows = range.r1 - range.r0 + 1;
+    scratch_.stitch_parts.resize(static_cast<std::size_t>(rows));
+    std::uint8_t* parts = scratch_.stitch_parts.data();
+    for (int i = 0; i < rows; ++i) {
+        const int y = view.Offset_Y + zoom * (range.r0 + i - 1);
+        const bool from_top = y + f.stitch_top >= top;
+        const bool to_bottom = y + f.stitch_bottom <= bottom;
+        int part = Stitch_Parts;
+        if (from_top && to_bottom)
+            part = Whole_Stitch;
+        else if (from_top && y + lower_from == bottom + 1)
+            part = Upper_Part;
+        else if (to_bottom && y + lower_from == top)
+            part = Lower_Part;
+        parts[i] = static_cast<std::uint8_t>(part);
+    }
+    // The stitches of one cell whose parts in the band are not laid whole: clipped to its rows.
+    const auto clipped = [&](const std::uint8_t* cell, int x, int y, bool inside_across) {
+        const std::uint8_t left_edge = cell[cell_byte::Left_Edge];
+        const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
+        const std::uint8_t back = cell[cell_byte::Back_Diagonal];
+        const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
+        if (inside_across) {
+            // Only the rows inside the band: a stitch reaching over its edge is drawn in both.
+            const int from = std::max(0, top - y + f.stitch_origin);
+            const int to = std::min(f.stitch_rows, bottom - y + f.stitch_origin + 1);
+            if (from >= to) return;
+            QRgb* corner = row(y) + x;
+            if (left_edge) store_stitch(corner, stores[0], colours_[left_edge & 127], from, to);
+            if (top_edge) store_stitch(corner, stores[1], colours_[top_edge & 127], from, to);
+            if (back) store_stitch(corner, stores[2], colours_[back & 127], from, to);
+            if (forward) store_stitch(corner, stores[3], colours_[forward & 127], from, to);
+            return;
+        }
+        if (left_edge) clipped_stitch(0, x, y, colours_[left_edge & 127]);
+        if (top_edge) clipped_stitch(1, x, y, colours_[top_edge & 127]);
+        if (back) clipped_stitch(2, x, y, colours_[back & 127]);
+        if (forward) clipped_stitch(3, x, y, colours_[forward & 127]);
+    };
     for (int c = range.c0; c <= range.c1; ++c) {
         const int x = px(view.Offset_X + static_cast<float>(zoom * (c - 1)));
         const bool inside_across = x + f.stitch_left >= left && x + f.stitch_right <= right;
-        const std::uint8_t* column = cells.column_data(c);
-        for (int r = range.r0; r <= range.r1; ++r) {
-            const std::uint8_t* cell = column + static_cast<std::size_t>(r - 1) * Cell_Bytes;
+        const std::uint8_t* cell =
+            cells.column_data(c) + static_cast<std::size_t>(range.r0 - 1) * Cell_Bytes;
+        for (int i = 0; i < rows; ++i, cell += Cell_Bytes) {
             std::uint32_t lines;
             std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
             if (lines == 0) continue;
-            const int y = view.Offset_Y + zoom * (r - 1);
+            const int y = view.Offset_Y + zoom * (range.r0 + i - 1);
+            const int part = inside_across && unrolled ? parts[i] : static_cast<int>(Stitch_Parts);
+            if (part == Stitch_Parts) {
+                clipped(cell, x, y, inside_across);
+                continue;
+            }
+            // Every kind's colour is looked up, and only the kinds present are laid.
             const std::uint8_t left_edge = cell[cell_byte::Left_Edge];
             const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
             const std::uint8_t back = cell[cell_byte::Back_Diagonal];
             const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
-            if (inside_across && unrolled && y + f.stitch_top >= top &&
-                y + f.stitch_bottom <= bottom) {
-                // Every kind's colour is looked up, and only the kinds present are laid.
-                const QRgb colour[4] = {colours_[left_edge & 127], colours_[top_edge & 127],
-                                        colours_[back & 127], colours_[forward & 127]};
-                const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
-                                       (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
-                (*unrolled)[kinds](row(y) + x, stride, colour);
-                continue;
-            }
-            if (inside_across) {
-                // Only the rows inside the band: a stitch reaching over its edge is drawn in both.
-                const int from = std::max(0, top - y + f.stitch_origin);
-                const int to = std::min(f.stitch_rows, bottom - y + f.stitch_origin + 1);
-                if (from >= to) continue;
-                QRgb* corner = row(y) + x;
-                if (left_edge) store_stitch(corner, stores[0], colours_[left_edge & 127], from, to);
-                if (top_edge) store_stitch(corner, stores[1], colours_[top_edge & 127], from, to);
-                if (back) store_stitch(corner, stores[2], colours_[back & 127], from, to);
-                if (forward) store_stitch(corner, stores[3], colours_[forward & 127], from, to);
-                continue;
-            }
-            if (left_edge) clipped_stitch(0, x, y, colours_[left_edge & 127]);
-            if (top_edge) clipped_stitch(1, x, y, colours_[top_edge & 127]);
-            if (back) clipped_stitch(2, x, y, colours_[back & 127]);
-            if (forward) clipped_stitch(3, x, y, colours_[forward & 127]);
+            const QRgb colour[4] = {colours_[left_edge & 127], colours_[top_edge & 127],
+                                    colours_[back & 127], colours_[forward & 127]};
+            const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
+                                   (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
+            (*unrolled)[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, colour);
         }
     }
 }

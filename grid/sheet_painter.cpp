@@ -583,6 +583,13 @@ void Sheet_Painter::draw_sheet(const Sheet_View& view, const Sheet_Style& style,
         while (end < whole_.bottom() && end - y + 1 < band_rows &&
                !copies_row_above(view, style.zoom, end + 1))
             ++end;
+        if (!laying_ && end < whole_.bottom()) {
+            // From zoom 4 on a band ends just above the first pixel row of a row of cells'
+            // stitches, so it cuts only the row of cells above, at the same place every time.
+            const int next = view.Offset_Y + style.zoom + full_.stitch_top;
+            const int past = end + 1 - next;
+            end -= past - floor_div(past, style.zoom) * style.zoom;
+        }
         clip_ = QRect(whole_.left(), y, whole_.width(), end - y + 1);
         if (laying_)
             crosses_band(view, style);

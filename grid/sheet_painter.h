@@ -74,6 +74,7 @@ struct Sheet_Scratch {
         std::vector<std::array<std::uint32_t, 3>> row_start;
     };
     std::array<Stitch_Stores, 4> stitch_stores;
+    std::vector<std::uint8_t> stitch_parts; // by row of cells in a band: how its stitches are laid
 };
 
 // Paints a sheet into an image, only inside `clip` (which the image bounds limit too). Every

@@ -147,11 +147,7 @@ private:
             add_real_slow(Punto, X, Y, Paleta);
             return;
         }
-        check_colour(Paleta);
-        const int column = nearest(X), row = nearest(Y);
-        std::uint8_t* cell = stored_cell(column, row);
-        journal_.Journal_Cell_In_Room(column, row, cell);
-        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+        write_in_room(Punto, nearest(X), nearest(Y), Paleta);
     }
     [[gnu::cold, gnu::noinline]] void add_real_slow(int Punto, float X, float Y, int Paleta);
     // The same for whole numbers.
@@ -160,11 +156,7 @@ private:
             add_whole_slow(Punto, X, Y, Paleta);
             return;
         }
-        check_colour(Paleta);
-        const int column = static_cast<int>(X), row = static_cast<int>(Y);
-        std::uint8_t* cell = stored_cell(column, row);
-        journal_.Journal_Cell_In_Room(column, row, cell);
-        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+        write_in_room(Punto, static_cast<int>(X), static_cast<int>(Y), Paleta);
     }
     [[gnu::cold, gnu::noinline]] void add_whole_slow(int Punto, long long X, long long Y,
                                                      int Paleta);
@@ -183,6 +175,13 @@ private:
     void write_stitch(int Punto, int column, int row, int Paleta) {
         std::uint8_t* cell = stored_cell(column, row);
         journal_.Journal_Cell(column, row, cell);
+        apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
+    }
+    // The same, with the colour still to check, where the journal has room: no call that returns.
+    void write_in_room(int Punto, int column, int row, int Paleta) {
+        check_colour(Paleta);
+        std::uint8_t* cell = stored_cell(column, row);
+        journal_.Journal_Cell_In_Room(column, row, cell);
         apply_stitch(cell, Punto, static_cast<std::uint8_t>(Paleta));
     }
     static void check_colour(int Paleta) {

@@ -53,7 +53,9 @@ Design& design() {
     return d;
 }
 
-void Save_Design_File(benchmark::State& state) {
+// The save interleaved with `baseline`, which writes the very bytes the save writes to a file of
+// the same folder.
+template <typename Baseline> void save_beside(benchmark::State& state, Baseline baseline) {
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("bench.cvd"));
     const QString written = dir.filePath(QStringLiteral("baseline.cvd"));
@@ -61,31 +63,25 @@ void Save_Design_File(benchmark::State& state) {
     const QByteArray prepared = *platform::files::read_all(saved);
     common::Barra bar;
     bench::interleaved(
-        state, [&] { benchmark::DoNotOptimize(platform::files::save_atomic(written, prepared)); },
+        state, [&] { baseline(written, prepared); },
         [&] {
             benchmark::DoNotOptimize(
                 designer::Save_Design_File(saved, design().grid, design().palette, &bar));
         });
 }
 
+void Save_Design_File(benchmark::State& state) {
+    save_beside(state, [](const QString& path, const QByteArray& bytes) {
+        benchmark::DoNotOptimize(platform::files::save_atomic(path, bytes));
+    });
+}
+
 void Save_Beside_Plain_Write(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString saved = dir.filePath(QStringLiteral("bench.cvd"));
-    const QString written = dir.filePath(QStringLiteral("baseline.cvd"));
-    designer::Save_Design_File(saved, design().grid, design().palette, nullptr);
-    const QByteArray prepared = *platform::files::read_all(saved);
-    common::Barra bar;
-    bench::interleaved(
-        state,
-        [&] {
-            QFile file(written);
-            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            benchmark::DoNotOptimize(file.write(prepared));
-        },
-        [&] {
-            benchmark::DoNotOptimize(
-                designer::Save_Design_File(saved, design().grid, design().palette, &bar));
-        });
+    save_beside(state, [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        benchmark::DoNotOptimize(file.write(bytes));
+    });
 }
 
 void Load_Design_File(benchmark::State& state) {

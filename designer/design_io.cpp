@@ -6,6 +6,7 @@
 #include "grid/grid_model.h"
 #include "palette/palette_control.h"
 #include "platform/files.h"
+#include "platform/parallel.h"
 
 #include <QDate>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <vector>
 
 namespace designer {
 
@@ -24,6 +26,8 @@ constexpr int Last_Slot = formats::Highest_Palette_Slot;
 // The reader lets the progress bar change its picture every so many records, so that a long load
 // visibly moves.
 constexpr qsizetype Records_Per_Bar_Step = 5000;
+// The most parts a load splits its walk over the records into (see Records_For_Parallel_Load).
+constexpr int Most_Load_Parts = 4;
 
 formats::Palette_Record& colour_slot(int slot) {
     return Current_Header.Colours[static_cast<std::size_t>(slot)];
@@ -47,6 +51,88 @@ void take_colour_from(formats::Palette_Record& r, const palette::Palette_Control
     r.Codigo = palette.Pal_Codigo(slot);
     r.Nombre = palette.Pal_Nombre(slot);
     r.Marca = palette.Pal_Marca(slot);
+}
+
+// File slot -> colour of the grid, 0..126 (0: the slot has no colour, and its stitches erase).
+using Slot_Map = std::array<std::uint8_t, Last_Slot + 1>;
+
+// The columns that the records of one block of the list name.
+struct Block_Columns {
+    int low = std::numeric_limits<int>::max();
+    int high = std::numeric_limits<int>::min();
+};
+
+// The stitch records to the grid, a block of Records_Per_Bar_Step at a time. A long list goes in
+// bands of columns, one part of the work each, every part walking the list and keeping the records
+// of its own band: within a column they keep the file's order and two bands share no cell, so the
+// grid ends as one walk in file order would leave it, whatever the order of the records. A first
+// walk, split over the list, finds the columns each block names and the closing record, so that a
+// part passes over the blocks that name none of its columns: in a file written column by column
+// that is most of them, and a part reads little more than its share of the list.
+//
+// Part 0 runs on this thread and alone moves the progress bar, a step a block, so that the walk
+// calls nothing else in between. A short list stays on this thread: handing it over would cost
+// more than it saves.
+void load_stitches(QByteArrayView file, grid::Grid_Model& grid, const Slot_Map& slot_map,
+                   common::Barra* bar) {
+    constexpr qsizetype Block = Records_Per_Bar_Step;
+    const auto block_at = [&file](qsizetype block) {
+        return formats::Stitch_Record_Reader(file, formats::Design_Records_Offset +
+                                                       block * Block * formats::Stitch_Record_Size);
+    };
+    const qsizetype listed = formats::design_stitch_records(file).records_left();
+    const int parts =
+        listed < Records_For_Parallel_Load ? 1 : platform::parallel_parts(Most_Load_Parts);
+    qsizetype blocks = (listed + Block - 1) / Block;
+
+    std::vector<Block_Columns> named(static_cast<std::size_t>(parts > 1 ? blocks : 0));
+    if (parts > 1) {
+        std::vector<qsizetype> closed_at(static_cast<std::size_t>(parts), listed);
+        platform::run_parts(parts, [&](int part) {
+            for (qsizetype b = blocks * part / parts; b < blocks * (part + 1) / parts; ++b) {
+                // Kept in registers while the block is walked, and stored once.
+                Block_Columns c;
+                formats::Stitch_Record_Reader records = block_at(b);
+                records.take(Block, [&c](const formats::Stitch_Record& r) {
+                    c.low = std::min<int>(c.low, r.X);
+                    c.high = std::max<int>(c.high, r.X);
+                });
+                named[static_cast<std::size_t>(b)] = c;
+                if (records.reached_closing_record()) {
+                    closed_at[static_cast<std::size_t>(part)] = b * Block + records.records_read();
+                    return;
+                }
+            }
+        });
+        // The list ends at the first closing record; the bands' walks stop there.
+        const qsizetype end = *std::min_element(closed_at.begin(), closed_at.end());
+        blocks = (end + Block - 1) / Block;
+        file = file.first(formats::Design_Records_Offset + end * formats::Stitch_Record_Size);
+    }
+
+    const int width = grid.Ancho();
+    platform::run_parts(parts, [&](int part) {
+        const int first = width * part / parts + 1;
+        const int last = width * (part + 1) / parts;
+        const grid::Grid_Model::Column_Band band = grid.column_band(first, last);
+        for (qsizetype b = 0; b < blocks; ++b) {
+            const bool mine = parts == 1 || (named[static_cast<std::size_t>(b)].low <= last &&
+                                             named[static_cast<std::size_t>(b)].high >= first);
+            if (mine) {
+                formats::Stitch_Record_Reader records = block_at(b);
+                records.take(Block, [&](const formats::Stitch_Record& r) {
+                    // A slot outside the file's palette has no colour to map to.
+                    if (r.Paleta >= First_Slot && r.Paleta <= Last_Slot)
+                        band.Load_Punto(r.Punto, r.X, r.Y, slot_map[r.Paleta]);
+                });
+                if (records.reached_closing_record()) return;
+            }
+            if (part == 0 && bar && b + 1 < blocks) {
+                bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
+                bar->Refresh();
+            }
+        }
+    });
 }
 
 } // namespace
@@ -147,32 +233,20 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
 
     // File slot -> palette slot. Añade_Color takes the first free slot, so the colours close up;
     // a code met before gives its slot + 1000; an empty code adds nothing (0: no stitch).
-    std::array<int, Last_Slot + 1> slot_map{};
+    Slot_Map slot_map{};
     for (int i = First_Slot; i <= Last_Slot; ++i) {
         const formats::Palette_Record& r = colour_slot(i);
         int slot = palette.Añade_Color(r.R, r.G, r.B, r.Codigo, r.Nombre, r.Marca);
         if (slot > 1000) slot -= 1000;
         if (slot < First_Slot || slot > Last_Slot) slot = 0;
-        slot_map[static_cast<std::size_t>(i)] = slot;
+        slot_map[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(slot);
         if (slot != 0) palette.Guarda_Puntos(slot, r.Puntos);
     }
     palette.Refresh();
     if (colours_ready) colours_ready();
 
     if (bar) bar->Modelo(2);
-    // The records go to the grid a step of the progress bar at a time, so the walk over them
-    // calls nothing else.
-    formats::Stitch_Record_Reader records = formats::design_stitch_records(file);
-    while (records.take(Records_Per_Bar_Step, [&](const formats::Stitch_Record& r) {
-        // A slot outside the file's palette has no colour to map to.
-        if (r.Paleta >= First_Slot && r.Paleta <= Last_Slot)
-            grid.Load_Punto(r.Punto, r.X, r.Y, slot_map[r.Paleta]);
-    })) {
-        if (bar) {
-            bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
-            bar->Refresh();
-        }
-    }
+    load_stitches(file, grid, slot_map, bar);
     grid.Undo_Reset();
 
     if (bar) {

@@ -47,6 +47,9 @@ bool Load_Design_File(const QString& Path, grid::Grid_Model& grid,
 bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
                        palette::Palette_Control& palette, common::Barra* bar,
                        const std::function<void()>& colours_ready = {});
+// A list of at least this many records (a file's bytes after the header, 6 a record) is loaded in
+// parts at once, on the processors there are; a shorter one on the calling thread alone.
+inline constexpr qsizetype Records_For_Parallel_Load = 100'000;
 
 // The stitches of a design file that name a cell outside `grid` once it is loaded (a file wider or
 // higher than a grid can be, or a damaged one): the load cannot place them, and the user is told.

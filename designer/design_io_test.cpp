@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -250,6 +251,75 @@ TEST_F(DesignIoTest, FileWithoutClosingRecordLoadsToItsEnd) {
     ASSERT_TRUE(load(design()));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(grid.Lee_Punto(1, i, i), 1);
     EXPECT_TRUE(grid.Punto_Free(4, 4));
+}
+
+TEST_F(DesignIoTest, ListLoadsAsRecordByRecordInFileOrder) {
+    // The cells are few, so most are written many times, and a column takes more records than a
+    // step of the progress bar. Triangles come in pairs of one colour, which merge; lines, kinds
+    // past 9, cells outside the grid and slots outside the palette are mixed in. Slots 101..126
+    // hold no colour, so their stitches write colour 0 and erase.
+    constexpr int Width = 12, Height = 200, Coloured = 100;
+    formats::Design_Header h = header_of_size(Width, Height);
+    for (int slot = 1; slot <= Coloured; ++slot) set_code(h, slot, QString::number(slot), 1);
+    QRandomGenerator random(11);
+    const auto number = [&random](int low, int high) { return random.bounded(low, high + 1); };
+    std::vector<Stitch_Record> records;
+    while (std::ssize(records) < designer::Records_For_Parallel_Load + 20'000) {
+        const auto x = static_cast<std::int16_t>(number(-2, Width + 3));
+        const auto y = static_cast<std::int16_t>(number(-2, Height + 3));
+        const std::uint8_t odd_slots[] = {0, 127, 200, 255};
+        const auto slot = static_cast<std::uint8_t>(number(0, 20) == 0 ? odd_slots[number(0, 3)]
+                                                                       : number(1, 126));
+        if (number(0, 2) == 0) {
+            records.push_back({x, y, slot, static_cast<std::uint8_t>(number(2, 5))});
+            records.push_back({x, y, slot, static_cast<std::uint8_t>(number(2, 5))});
+        } else {
+            records.push_back({x, y, slot, static_cast<std::uint8_t>(number(1, 12))});
+        }
+    }
+
+    struct Case {
+        const char* name;
+        bool long_list;            // long enough to be loaded in parts
+        bool by_column;            // as the designer writes them, or in any order
+        bool closed_in_the_middle; // otherwise cut inside the last record, without closing one
+    };
+    for (const Case& c :
+         {Case{"any order, closed", true, false, true}, Case{"any order, cut", true, false, false},
+          Case{"by column, closed", true, true, true}, Case{"by column, cut", true, true, false},
+          Case{"short, closed", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Stitch_Record> listed = records;
+        if (!c.long_list) listed.resize(12'000);
+        if (c.by_column)
+            std::stable_sort(
+                listed.begin(), listed.end(),
+                [](const Stitch_Record& a, const Stitch_Record& b) { return a.X < b.X; });
+        const auto closing = static_cast<std::ptrdiff_t>(listed.size() * 2 / 3);
+        if (c.closed_in_the_middle) listed.insert(listed.begin() + closing, {5, 5, 1, 0});
+        QByteArray file = design_file(h, listed, false);
+        if (!c.closed_in_the_middle) file.append("\x05\x00\x05", 3);
+        write_file(design(), file);
+        ASSERT_TRUE(load(design()));
+
+        grid::Grid_Model expected;
+        expected.set_Size(Width, Height);
+        for (const Stitch_Record& r : listed) {
+            if (r.Punto == 0) break;
+            if (r.Paleta >= 1 && r.Paleta <= 126)
+                expected.Load_Punto(r.Punto, r.X, r.Y, r.Paleta <= Coloured ? r.Paleta : 0);
+        }
+        int differing = 0;
+        for (int x = 1; x <= Width; ++x) {
+            for (int y = 1; y <= Height; ++y) {
+                const std::uint8_t* got = grid.cells().cell(x, y);
+                const std::uint8_t* want = expected.cells().cell(x, y);
+                if (std::equal(got, got + grid::Cell_Bytes, want)) continue;
+                if (differing++ == 0) ADD_FAILURE() << "first differing cell " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(DesignIoTest, SizeOutsideTheGridsRangeIsHeldAndTheHeaderFollows) {

@@ -88,6 +88,9 @@ public:
         return left_ > 0;
     }
 
+    // Whole records between the walk's place and the end of the buffer: the most it can still
+    // hand out, as a closing record may end it sooner.
+    qsizetype records_left() const { return left_; }
     // Records handed out so far.
     qsizetype records_read() const { return (next_ - first_) / Stitch_Record_Size; }
     // True once the walk has met a closing record, false while going on or when the buffer ended

@@ -38,6 +38,19 @@ void Grid_Model::set_Size(int ancho, int alto) {
     create_storage();
 }
 
+Grid_Model::Column_Band Grid_Model::column_band(int first, int last) {
+    Column_Band band;
+    first = std::max(first, 1);
+    last = std::min(last, static_cast<int>(reach_columns_));
+    if (first > last || reach_rows_ == 0) return band;
+    band.cells_ = stored_cell(first, 1);
+    band.first_ = first;
+    band.columns_ = static_cast<unsigned>(last - first + 1);
+    band.rows_ = reach_rows_;
+    band.stored_rows_ = stored_rows_;
+    return band;
+}
+
 void Grid_Model::update_reach() {
     reach_columns_ = static_cast<unsigned>(std::max(0, std::min(ancho_, cells_.columns())));
     reach_rows_ = static_cast<unsigned>(std::max(0, std::min(alto_, cells_.rows())));

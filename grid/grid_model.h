@@ -86,6 +86,31 @@ public:
         apply_stitch(stored_cell(X, Y), Punto, static_cast<std::uint8_t>(Paleta));
     }
 
+    // Load_Punto for the cells of one band of columns, so that several walks over one file, each
+    // keeping the records of its own band, can write the grid at once: bands that do not overlap
+    // share no cell. A record outside the band or the storage is passed over, so a band's write
+    // never fails, and nothing is journalled. The colour is an index 0..127 of the colour table.
+    class Column_Band {
+    public:
+        void Load_Punto(int Punto, int X, int Y, std::uint8_t Paleta) const {
+            const unsigned column = static_cast<unsigned>(X - first_);
+            const unsigned row = static_cast<unsigned>(Y - 1);
+            if ((column < columns_) & (row < rows_))
+                apply_stitch(cells_ + (column * stored_rows_ + row) * Cell_Bytes, Punto, Paleta);
+        }
+
+    private:
+        friend class Grid_Model;
+        std::uint8_t* cells_ = nullptr; // the band's first column
+        int first_ = 1;
+        unsigned columns_ = 0;
+        unsigned rows_ = 0;
+        std::size_t stored_rows_ = 0;
+    };
+    // The band of columns first..last, held to the grid's sizes and its storage. The band writes
+    // into the storage as it is now: a later change of size ends its use.
+    Column_Band column_band(int first, int last);
+
     // The colour of stitch `Punto` at X, Y; 0 outside the grid or when the cell does not hold it.
     std::uint8_t Lee_Punto(int Punto, int X, int Y) const {
         if (!in_storage(X, Y)) [[unlikely]] {

@@ -90,14 +90,9 @@ void load_stitches(QByteArrayView file, grid::Grid_Model& grid, const Slot_Map& 
         std::vector<qsizetype> closed_at(static_cast<std::size_t>(parts), listed);
         platform::run_parts(parts, [&](int part) {
             for (qsizetype b = blocks * part / parts; b < blocks * (part + 1) / parts; ++b) {
-                // Kept in registers while the block is walked, and stored once.
-                Block_Columns c;
+                Block_Columns& c = named[static_cast<std::size_t>(b)];
                 formats::Stitch_Record_Reader records = block_at(b);
-                records.take(Block, [&c](const formats::Stitch_Record& r) {
-                    c.low = std::min<int>(c.low, r.X);
-                    c.high = std::max<int>(c.high, r.X);
-                });
-                named[static_cast<std::size_t>(b)] = c;
+                records.pass_over(Block, c.low, c.high);
                 if (records.reached_closing_record()) {
                     closed_at[static_cast<std::size_t>(part)] = b * Block + records.records_read();
                     return;

@@ -88,6 +88,11 @@ public:
         return left_ > 0;
     }
 
+    // Passes over up to `most` of the records left as take() would hand them out, widening `low`
+    // and `high` to hold every X among them: a cheap look at which columns a stretch of the list
+    // names.
+    void pass_over(qsizetype most, int& low, int& high);
+
     // Whole records between the walk's place and the end of the buffer: the most it can still
     // hand out, as a closing record may end it sooner.
     qsizetype records_left() const { return left_; }

@@ -1,6 +1,8 @@
 #include "formats/stitch_record.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 using formats::Stitch_Record;
@@ -98,4 +100,42 @@ TEST(StitchRecord, ReaderStopsAtKindZeroOrAtTheLastWholeRecord) {
     Stitch_Record_Reader past(QByteArrayView("\1\0\1\0\1\1", 6), 100);
     Stitch_Record r;
     EXPECT_FALSE(past.next(r));
+}
+
+TEST(StitchRecord, PassingOverRecordsFindsTheirColumnsAndStopsAsTakeDoes) {
+    // Lists long and short, of any X (negative ones too), with a closing record at every place
+    // of the eight that a fast walk looks at together, or none, passed over in steps that do not
+    // fall on those eights.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int length : {0, 1, 7, 8, 9, 40, 203}) {
+        for (int closing = -1; closing < std::min(length, 20); ++closing) {
+            QByteArray bytes;
+            for (int i = 0; i < length; ++i) {
+                const int kind = i == closing ? 0 : byte(random) % 9 + 1;
+                for (int b = 0; b < 5; ++b) bytes.append(static_cast<char>(byte(random)));
+                bytes.append(static_cast<char>(kind));
+            }
+            bytes.append("\1\0\1", 3); // a cut record at the end
+            for (qsizetype step : {3, 13, 1000}) {
+                SCOPED_TRACE(testing::Message() << length << " " << closing << " " << step);
+                Stitch_Record_Reader taken(bytes, 0), passed(bytes, 0);
+                bool more = true;
+                while (more) {
+                    int low = 1 << 20, high = -(1 << 20);
+                    int want_low = low, want_high = high;
+                    more = taken.take(step, [&](const Stitch_Record& r) {
+                        want_low = std::min<int>(want_low, r.X);
+                        want_high = std::max<int>(want_high, r.X);
+                    });
+                    passed.pass_over(step, low, high);
+                    EXPECT_EQ(low, want_low);
+                    EXPECT_EQ(high, want_high);
+                    EXPECT_EQ(passed.records_read(), taken.records_read());
+                    EXPECT_EQ(passed.records_left(), taken.records_left());
+                    EXPECT_EQ(passed.reached_closing_record(), taken.reached_closing_record());
+                }
+            }
+        }
+    }
 }

@@ -59,13 +59,13 @@ int mask_table(int cut, bool right_side) {
 // The four line stitches, in the order a cell draws them, and how stamp_line is called for each
 // from the cell's top-left corner (x, y): start (x + start_x * Zoom, y), step (dx, dy).
 struct Stitch_Kind_Draw {
-    int byte, start_x, dx, dy;
+    int start_x, dx, dy;
 };
 constexpr Stitch_Kind_Draw Stitch_Draws[4] = {
-    {cell_byte::Left_Edge, 0, 0, 1},
-    {cell_byte::Top_Edge, 0, 1, 0},
-    {cell_byte::Back_Diagonal, 0, 1, 1},
-    {cell_byte::Forward_Diagonal, 1, -1, 1},
+    {0, 0, 1},  // Left_Edge
+    {0, 1, 0},  // Top_Edge
+    {0, 1, 1},  // Back_Diagonal
+    {1, -1, 1}, // Forward_Diagonal
 };
 
 // `n` pixels of one colour, a few wide stores for the short runs of a cell.
@@ -158,8 +158,9 @@ void store_span(Sheet_Scratch::Stitch_Stores& stores, std::ptrdiff_t at, int n) 
 
 // The line stitches' shapes, worked out for every zoom when the program is built, so that a
 // stitch whose pixels all lie inside the band is a fixed sequence of stores at offsets known to
-// the compiler, without loops whose counts vary from kind to kind. The spans are the ones
-// prepare_full_mode works out from the pen at run time; it uses these only where both agree.
+// the compiler, without loops whose counts vary from kind to kind. A stitch the band or the clip
+// cuts is laid from the same spans, clipped, or from stores prepare_full_mode makes of them at the
+// picture's row stride.
 struct Shape_Span {
     int dy = 0, dx0 = 0, dx1 = -1;
 };
@@ -168,8 +169,10 @@ struct Stitch_Shape {
     int count = 0;
 };
 
+// line_pen_width, worked out while compiling: Zoom / 5 to the nearest whole (never a half from
+// zoom 3 on).
 constexpr int shape_pen(int zoom) {
-    return (2 * zoom + 5) / 10; // Zoom / 5 to the nearest whole (never a half from zoom 3 on)
+    return (2 * zoom + 5) / 10;
 }
 
 // The pen stamped on every pixel of the kind's segment, as one span a pixel row (a square pen
@@ -312,7 +315,6 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
     f.block = zoom;
     f.lanes = zoom;
     f.r_fill_rows = s + 1;
-    f.pen = line_pen_width(zoom);
     f.gathered = 0;
     f.stored_columns = cells.columns();
     f.r0 = std::max(view.First_Row, 1);
@@ -432,23 +434,15 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
             if (changed > 1) scratch_.deltas = false;
         }
 
-    // The line stitches' spans: the pen stamped on every pixel of the segment, in rows.
-    const int pen = f.pen, back = pen / 2;
-    const int extent = zoom + 2 * pen + 2;
-    std::vector<std::uint8_t> stamp(static_cast<std::size_t>(extent * extent));
+    // The line stitches as stores at this picture's row stride, from the shapes worked out when
+    // the program was built, each row's stores found through row_start by the row's place from
+    // the top of the stitches' reach.
+    const int origin = shape_pen(zoom); // the reach starts this many rows above the cell's top
+    const int extent = zoom + 2 * origin + 2;
+    const std::ptrdiff_t stride = stride_ / static_cast<qsizetype>(sizeof(QRgb));
     for (int kind = 0; kind < 4; ++kind) {
-        const Stitch_Kind_Draw& d = Stitch_Draws[kind];
-        std::fill(stamp.begin(), stamp.end(), 0);
-        const int origin = pen; // stamp's (0, 0) lies at (origin, origin)
-        for (int i = 0; i < zoom; ++i) {
-            const int cx = d.start_x * zoom + i * d.dx - back, cy = i * d.dy - back;
-            for (int yy = cy; yy < cy + pen; ++yy)
-                for (int xx = cx; xx < cx + pen; ++xx)
-                    stamp[static_cast<std::size_t>((yy + origin) * extent + xx + origin)] = 1;
-        }
-        std::vector<Sheet_Scratch::Span>& spans =
-            scratch_.stitch_spans[static_cast<std::size_t>(kind)];
-        spans.clear();
+        const Stitch_Shape& shape =
+            Shapes[static_cast<std::size_t>(zoom)][static_cast<std::size_t>(kind)];
         Sheet_Scratch::Stitch_Stores& stores =
             scratch_.stitch_stores[static_cast<std::size_t>(kind)];
         stores.four.clear();
@@ -460,45 +454,24 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
                                         static_cast<std::uint32_t>(stores.two.size()),
                                         static_cast<std::uint32_t>(stores.one.size())});
         };
+        int next = 0;
         for (int yy = 0; yy < extent; ++yy) {
             mark_row();
-            for (int xx = 0; xx < extent;) {
-                if (!stamp[static_cast<std::size_t>(yy * extent + xx)]) {
-                    ++xx;
-                    continue;
-                }
-                int end = xx;
-                while (end + 1 < extent && stamp[static_cast<std::size_t>(yy * extent + end + 1)])
-                    ++end;
-                spans.push_back({yy - origin, xx - origin, end - origin});
-                store_span(scratch_.stitch_stores[static_cast<std::size_t>(kind)],
-                           (yy - origin) * (stride_ / static_cast<qsizetype>(sizeof(QRgb))) +
-                               (xx - origin),
-                           end - xx + 1);
-                f.stitch_top = std::min(f.stitch_top, yy - origin);
-                f.stitch_bottom = std::max(f.stitch_bottom, yy - origin);
-                f.stitch_left = std::min(f.stitch_left, xx - origin);
-                f.stitch_right = std::max(f.stitch_right, end - origin);
-                xx = end + 1;
+            for (; next < shape.count &&
+                   shape.spans[static_cast<std::size_t>(next)].dy == yy - origin;
+                 ++next) {
+                const Shape_Span& span = shape.spans[static_cast<std::size_t>(next)];
+                store_span(stores, span.dy * stride + span.dx0, span.dx1 - span.dx0 + 1);
+                f.stitch_top = std::min(f.stitch_top, span.dy);
+                f.stitch_bottom = std::max(f.stitch_bottom, span.dy);
+                f.stitch_left = std::min(f.stitch_left, span.dx0);
+                f.stitch_right = std::max(f.stitch_right, span.dx1);
             }
         }
         mark_row();
-        f.stitch_origin = origin;
-        f.stitch_rows = extent;
     }
-
-    // The stores worked out when the program was built serve where they lay these very spans.
-    f.unrolled = zoom >= 4 && zoom <= 20 && stride_ % static_cast<qsizetype>(sizeof(QRgb)) == 0;
-    for (int kind = 0; kind < 4 && f.unrolled; ++kind) {
-        const Stitch_Shape& shape =
-            Shapes[static_cast<std::size_t>(zoom)][static_cast<std::size_t>(kind)];
-        const std::vector<Sheet_Scratch::Span>& spans =
-            scratch_.stitch_spans[static_cast<std::size_t>(kind)];
-        f.unrolled = spans.size() == static_cast<std::size_t>(shape.count);
-        for (std::size_t i = 0; i < spans.size() && f.unrolled; ++i)
-            f.unrolled = spans[i].dy == shape.spans[i].dy && spans[i].dx0 == shape.spans[i].dx0 &&
-                         spans[i].dx1 == shape.spans[i].dx1;
-    }
+    f.stitch_origin = origin;
+    f.stitch_rows = extent;
 }
 
 // One row of cells read from the grid: for each block the two colours of its fill row and the
@@ -708,7 +681,10 @@ inline void store_stitch(QRgb* corner, const Sheet_Scratch::Stitch_Stores& store
 void Sheet_Painter::clipped_stitch(int kind, int x, int y, QRgb colour) {
     const int top = clip_.top(), bottom = clip_.bottom();
     const int left = clip_.left(), right = clip_.right();
-    for (const Sheet_Scratch::Span& span : scratch_.stitch_spans[static_cast<std::size_t>(kind)]) {
+    const Stitch_Shape& shape =
+        Shapes[static_cast<std::size_t>(full_.block)][static_cast<std::size_t>(kind)];
+    for (int i = 0; i < shape.count; ++i) {
+        const Shape_Span& span = shape.spans[static_cast<std::size_t>(i)];
         const int yy = y + span.dy;
         if (yy < top || yy > bottom) continue;
         const int x0 = std::max(x + span.dx0, left);
@@ -730,8 +706,7 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
     const int top = clip_.top(), bottom = clip_.bottom();
     const int left = clip_.left(), right = clip_.right();
     const auto& stores = scratch_.stitch_stores;
-    const Zoom_Stitches_Tables* unrolled =
-        f.unrolled ? &Cell_Stitches_Tables[static_cast<std::size_t>(zoom)] : nullptr;
+    const Zoom_Stitches_Tables& lay_cell = Cell_Stitches_Tables[static_cast<std::size_t>(zoom)];
     // The rows of cells whose stitches a band laid out at the rows of cells (band_end) cuts at
     // the next row's first stitch row: their parts above and below it are laid unrolled too.
     const int lower_from = zoom + f.stitch_top;
@@ -787,7 +762,7 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
             std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
             if (lines == 0) continue;
             const int y = view.Offset_Y + zoom * (range.r0 + i - 1);
-            const int part = inside_across && unrolled ? parts[i] : static_cast<int>(Stitch_Parts);
+            const int part = inside_across ? parts[i] : static_cast<int>(Stitch_Parts);
             if (part == Stitch_Parts) {
                 clipped(cell, x, y, inside_across);
                 continue;
@@ -801,7 +776,7 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
                                     colours_[back & 127], colours_[forward & 127]};
             const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
                                    (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
-            (*unrolled)[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, colour);
+            lay_cell[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, colour);
         }
     }
 }

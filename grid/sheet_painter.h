@@ -62,13 +62,9 @@ struct Sheet_Scratch {
     std::vector<Change> changes; // by table and fill row
     bool deltas = false;
     std::vector<int> odd_cells; // blocks of the gathered row whose cell is drawn the plain way
-    struct Span {
-        int dy, dx0, dx1;
-    };
-    std::array<std::vector<Span>, 4> stitch_spans;
-    // The same spans as stores, by pixel offset from the cell's top-left corner: four, two and
-    // one pixels wide (a longer span is several stores, the last ones overlapping), and for each
-    // pixel row of the stitch (from the top of its reach) where that row's stores start.
+    // The line stitches' spans as stores, by pixel offset from the cell's top-left corner: four,
+    // two and one pixels wide (a longer span is several stores, the last ones overlapping), and for
+    // each pixel row of the stitch (from the top of its reach) where that row's stores start.
     struct Stitch_Stores {
         std::vector<std::ptrdiff_t> four, two, one;
         std::vector<std::array<std::uint32_t, 3>> row_start;
@@ -211,11 +207,9 @@ private:
         int r_fill_rows = 0;                // fill rows of a cell: Fill_Size + 1
         int gathered = 0;                   // the cell row held in the blocks
         bool crosses_only = false;          // ... whose fill rows are all alike
-        int pen = 1;                        // the line stitches' pen
         // The reach of every line stitch's pixels from its cell's top-left corner.
         int stitch_left = 0, stitch_right = 0, stitch_top = 0, stitch_bottom = 0;
         int stitch_origin = 0, stitch_rows = 0; // the stores' rows: dy + origin, 0 to rows - 1
-        bool unrolled = false; // the stitches' stores worked out when the program was built serve
     } full_;
 };
 

@@ -498,3 +498,64 @@ TEST(SheetDrawing, DenseMixesMatchThePlainDrawingAtEveryZoom) {
         }
     }
 }
+
+// Designs wide enough to be drawn in several bands of rows, with line stitches in a few rows of
+// cells only: bands without any line stitch lie beside bands with some, and a stitch in the row
+// of cells just beyond a band's edge, in the first or last column drawn, or in the column just
+// beyond a clip whose edge is a cell's edge, still reaches into the band. Such bands are drawn
+// as the plain drawing draws them, whole and through clips.
+TEST(SheetDrawing, BandsWithoutLineStitchesBesideBandsWithSome) {
+    std::mt19937 random(6007);
+    for (int zoom : {4, 7, 10, 13, 20}) {
+        SCOPED_TRACE(zoom);
+        const int width = 1700, height = 500;
+        auto p = sheet(width, height, width / zoom + 4, 2 * height / zoom, zoom);
+        p->set_CentroX(p->Ancho() / 2);
+        p->set_CentroY(p->Alto() / 2);
+        dense_mix(*p, random);
+        const auto erase_lines = [&] {
+            for (int x = 1; x <= p->Ancho(); ++x)
+                for (int y = 1; y <= p->Alto(); ++y)
+                    for (int k = 0; k < 4; ++k) p->ADD_Punto_FAST(Left_Edge_Line + k, x, y, 0);
+        };
+        const auto colour = [&] { return 1 + static_cast<int>(random() % 126); };
+        erase_lines();
+        p->Refresh(); // the view's columns and rows
+        const Sheet_View& v = p->view();
+        const int first = v.First_Column, columns = v.Last_Column - v.First_Column + 1;
+        for (int y = v.First_Row; y <= v.Last_Row; y += 1 + static_cast<int>(random() % 30)) {
+            const int x = random() % 3 == 0
+                              ? (random() % 2 ? first : v.Last_Column)
+                              : first + static_cast<int>(random() % static_cast<unsigned>(columns));
+            p->ADD_Punto_FAST(Left_Edge_Line + static_cast<int>(random() % 4), x, y, colour());
+        }
+        p->Refresh();
+        const QImage& picture = p->hoja().picture();
+        EXPECT_EQ(first_difference(picture, plain_drawing(*p, picture.rect(), false)), "");
+        for (int i = 0; i < 8; ++i) {
+            const int x = static_cast<int>(random() % static_cast<unsigned>(width));
+            const int y = static_cast<int>(random() % static_cast<unsigned>(height));
+            const QRect clip(x, y, 1 + static_cast<int>(random() % 400),
+                             1 + static_cast<int>(random() % 200));
+            SCOPED_TRACE(i);
+            EXPECT_EQ(
+                first_difference(plain_drawing(*p, clip, true), plain_drawing(*p, clip, false)),
+                "");
+        }
+
+        // The only line stitches lie in the columns just left and right of a clip from the first
+        // pixel of column c to the last of column c + 3.
+        erase_lines();
+        const int c = first + columns / 2, r = (v.First_Row + v.Last_Row) / 2;
+        const auto left_of = [&](int column) {
+            return static_cast<int>(
+                std::nearbyint(v.Offset_X + static_cast<float>(zoom * (column - 1))));
+        };
+        p->ADD_Punto_FAST(Forward_Diagonal, c - 1, r, colour());
+        p->ADD_Punto_FAST(Top_Edge_Line, c - 1, r + 3, colour());
+        p->ADD_Punto_FAST(Left_Edge_Line, c + 4, r + 1, colour());
+        const QRect clip(left_of(c), 0, left_of(c + 4) - left_of(c), height);
+        EXPECT_EQ(first_difference(plain_drawing(*p, clip, true), plain_drawing(*p, clip, false)),
+                  "");
+    }
+}

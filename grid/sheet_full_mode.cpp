@@ -319,6 +319,11 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
     f.stored_columns = cells.columns();
     f.r0 = std::max(view.First_Row, 1);
     f.r1 = std::min(view.Last_Row, cells.rows());
+    const Cell_Range touching = cells_touching(view, style);
+    f.lines_c0 = touching.c0;
+    f.lines_c1 = touching.c1;
+    scratch_.row_lines.assign(static_cast<std::size_t>(std::max(0, f.r1 - f.r0 + 1)),
+                              Sheet_Scratch::Lines_Unread);
     const auto line_at = [&](int k) { return px(view.Offset_X + static_cast<float>(k * zoom)); };
     const auto colour_of_line = [&](int k) {
         return k % style.line_step == 0 ? style.thick : style.fine;
@@ -487,6 +492,7 @@ void Sheet_Painter::gather_cell_row(int r) {
     const int n = f.c1 - f.c0 + 1;
     const auto table_step = static_cast<std::uint32_t>((f.r_fill_rows) * f.lanes);
     bool alike = true;
+    std::uint32_t lines = 0; // the line bytes of every cell read, or-ed together
     Sheet_Scratch::Block* blocks = scratch_.blocks.data();
     const int stored = std::min(n, f.stored_columns - f.c0 + 1);
     const std::uint8_t* cell = stored > 0 ? cells.cell(f.c0, r) : nullptr;
@@ -495,6 +501,9 @@ void Sheet_Painter::gather_cell_row(int r) {
         QRgb a = background, b = background;
         int table = 0;
         if (i < stored) {
+            std::uint32_t cell_lines;
+            std::memcpy(&cell_lines, cell + cell_byte::Left_Edge, sizeof cell_lines);
+            lines |= cell_lines;
             const int left = cell[cell_byte::Left_Half], right = cell[cell_byte::Right_Half];
             const int lc = left & 127, rc = right & 127;
             const bool left_upper = (left & Upper_Flag) != 0;
@@ -526,6 +535,19 @@ void Sheet_Painter::gather_cell_row(int r) {
         alike = alike && a == b;
     }
     f.crosses_only = alike && scratch_.odd_cells.empty();
+    // The columns beside those drawn whose line stitches reach into the drawing.
+    const auto or_lines = [&](int from, int to) {
+        for (int c = from; c <= to; ++c) {
+            std::uint32_t cell_lines;
+            std::memcpy(&cell_lines, cells.cell(c, r) + cell_byte::Left_Edge, sizeof cell_lines);
+            lines |= cell_lines;
+        }
+    };
+    or_lines(f.lines_c0, std::min(f.lines_c1, f.c0 - 1));
+    or_lines(std::max(f.lines_c0, f.c0 + std::max(stored, 0)), f.lines_c1);
+    if (r >= f.r0 && r <= f.r1)
+        scratch_.row_lines[static_cast<std::size_t>(r - f.r0)] =
+            lines != 0 ? Sheet_Scratch::Some_Lines : Sheet_Scratch::No_Lines;
 }
 
 // A block drawn the plain way: the vertical-lines template under it, the cell's fills clipped to
@@ -716,6 +738,9 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
     const int rows = range.r1 - range.r0 + 1;
     scratch_.stitch_parts.resize(static_cast<std::size_t>(rows));
     std::uint8_t* parts = scratch_.stitch_parts.data();
+    // A band none of whose rows of cells holds a line stitch (as found while their fills were
+    // read, over every column whose stitches can reach the drawing) has none to lay.
+    bool any_lines = false;
     for (int i = 0; i < rows; ++i) {
         const int y = view.Offset_Y + zoom * (range.r0 + i - 1);
         const bool from_top = y + f.stitch_top >= top;
@@ -728,7 +753,10 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
         else if (to_bottom && y + lower_from == top)
             part = Lower_Part;
         parts[i] = static_cast<std::uint8_t>(part);
+        if (y + f.stitch_bottom >= top && y + f.stitch_top <= bottom && holds_lines(range.r0 + i))
+            any_lines = true;
     }
+    if (!any_lines) return;
     // The stitches of one cell whose parts in the band are not laid whole: clipped to its rows.
     const auto clipped = [&](const std::uint8_t* cell, int x, int y, bool inside_across) {
         const std::uint8_t left_edge = cell[cell_byte::Left_Edge];

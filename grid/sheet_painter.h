@@ -71,6 +71,10 @@ struct Sheet_Scratch {
     };
     std::array<Stitch_Stores, 4> stitch_stores;
     std::vector<std::uint8_t> stitch_parts; // by row of cells in a band: how its stitches are laid
+    // By row of cells from the first whose fills are drawn: whether a column whose line stitches
+    // can reach into the drawing holds one in that row, once the row's fills have been read.
+    enum Row_Lines : std::uint8_t { No_Lines, Some_Lines, Lines_Unread };
+    std::vector<std::uint8_t> row_lines;
 };
 
 // Paints a sheet into an image, only inside `clip` (which the image bounds limit too). Every
@@ -158,6 +162,11 @@ private:
     void fast_stitches(const Sheet_View& view, const Sheet_Style& style);
     void clipped_stitch(int kind, int x, int y, QRgb colour);
     const QRgb* full_template(int which) const;
+    bool holds_lines(int r) const {
+        return r < full_.r0 || r > full_.r1 ||
+               scratch_.row_lines[static_cast<std::size_t>(r - full_.r0)] !=
+                   Sheet_Scratch::No_Lines;
+    }
 
     QRgb* row(int y) {
         return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_);
@@ -210,6 +219,7 @@ private:
         // The reach of every line stitch's pixels from its cell's top-left corner.
         int stitch_left = 0, stitch_right = 0, stitch_top = 0, stitch_bottom = 0;
         int stitch_origin = 0, stitch_rows = 0; // the stores' rows: dy + origin, 0 to rows - 1
+        int lines_c0 = 1, lines_c1 = 0; // the columns whose line stitches can reach the drawing
     } full_;
 };
 

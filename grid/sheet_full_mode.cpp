@@ -343,6 +343,7 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
     scratch_.line_x.resize(size + 1);
     scratch_.regular.resize(size);
     scratch_.blocks.resize(size);
+    scratch_.patches.resize(size);
     scratch_.runs.clear();
     scratch_.irregular.clear();
     for (int i = 0; i <= n; ++i) scratch_.line_x[static_cast<std::size_t>(i)] = line_at(c0 - 1 + i);
@@ -352,7 +353,7 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
         const float x = view.Offset_X + static_cast<float>(zoom * (c - 1));
         const int line = scratch_.line_x[at], next = scratch_.line_x[at + 1];
         scratch_.blocks[at] =
-            Sheet_Scratch::Block{{background, background, colour_of_line(c - 1)}, 0, 0};
+            Sheet_Scratch::Block{{background, background, colour_of_line(c - 1)}, 0};
         const bool regular = next - line == zoom && px(x + 1.0f) == line + 1 &&
                              px(x + 1.0f + static_cast<float>(s)) == line + zoom - 1 &&
                              line >= left && next - 1 <= right;
@@ -421,10 +422,11 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
         }
     }
 
-    // What each mask changes from one fill row to the next.
-    scratch_.changes.assign(static_cast<std::size_t>(Mask_Tables * rows), {0, 2});
+    // What each mask changes from one fill row to the next, and which colour the pixel takes.
+    scratch_.lanes.assign(static_cast<std::size_t>(Mask_Tables * rows), 0);
     scratch_.deltas = true;
-    for (int t = 0; t < Mask_Tables; ++t)
+    for (int t = 0; t < Mask_Tables; ++t) {
+        f.patch_colour[t] = -1;
         for (int j = 1; j < rows; ++j) {
             const std::uint32_t* now =
                 scratch_.masks.data() + static_cast<std::size_t>((t * rows + j) * f.lanes);
@@ -432,12 +434,18 @@ void Sheet_Painter::prepare_full_mode(const Sheet_View& view, const Sheet_Style&
             int changed = 0;
             for (int p = 1; p < f.lanes; ++p)
                 if (now[p] != before[p]) {
-                    scratch_.changes[static_cast<std::size_t>(t * rows + j)] = {
-                        static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(now[p] ? 0 : 1)};
+                    scratch_.lanes[static_cast<std::size_t>(j * Mask_Tables + t)] =
+                        static_cast<std::uint8_t>(p);
+                    const int colour = now[p] ? 0 : 1;
+                    if (f.patch_colour[t] != -1 && f.patch_colour[t] != colour)
+                        scratch_.deltas = false;
+                    f.patch_colour[t] = colour;
                     ++changed;
                 }
-            if (changed > 1) scratch_.deltas = false;
+            if (changed != 1) scratch_.deltas = false;
         }
+        if (f.patch_colour[t] == -1) f.patch_colour[t] = 0;
+    }
 
     // The line stitches as stores at this picture's row stride, from the shapes worked out when
     // the program was built, each row's stores found through row_start by the row's place from
@@ -494,6 +502,7 @@ void Sheet_Painter::gather_cell_row(int r) {
     bool alike = true;
     std::uint32_t lines = 0; // the line bytes of every cell read, or-ed together
     Sheet_Scratch::Block* blocks = scratch_.blocks.data();
+    Sheet_Scratch::Patch* patches = scratch_.patches.data();
     const int stored = std::min(n, f.stored_columns - f.c0 + 1);
     const std::uint8_t* cell = stored > 0 ? cells.cell(f.c0, r) : nullptr;
     const std::size_t column_bytes = static_cast<std::size_t>(cells.rows()) * Cell_Bytes;
@@ -531,7 +540,7 @@ void Sheet_Painter::gather_cell_row(int r) {
         blocks[i].colour[0] = a;
         blocks[i].colour[1] = b;
         blocks[i].mask = static_cast<std::uint32_t>(table) * table_step;
-        blocks[i].changes = static_cast<std::uint32_t>(table * f.r_fill_rows);
+        patches[i] = {f.patch_colour[table] == 0 ? a : b, static_cast<std::uint32_t>(table)};
         alike = alike && a == b;
     }
     f.crosses_only = alike && scratch_.odd_cells.empty();
@@ -614,18 +623,19 @@ void Sheet_Painter::next_fill_row(const Sheet_View& view, int r, int j, int y) {
                 static_cast<std::size_t>(right - left + 1) * sizeof(QRgb));
     if (f.crosses_only) return;
     const int* line_x = scratch_.line_x.data();
-    const Sheet_Scratch::Block* blocks = scratch_.blocks.data();
-    const Sheet_Scratch::Change* changes = scratch_.changes.data() + j;
+    const Sheet_Scratch::Patch* patches = scratch_.patches.data();
+    std::array<std::uint8_t, Mask_Tables> lanes;
+    std::memcpy(lanes.data(), scratch_.lanes.data() + j * Mask_Tables, sizeof lanes);
     const int zoom = f.block;
     const std::vector<int>& runs = scratch_.runs;
     for (std::size_t k = 0; k < runs.size(); k += 2) {
-        // The bounds and the place are held apart: the stores could otherwise alias them.
+        // The bounds, the lanes and the place are held apart: the stores could otherwise alias
+        // them.
         const int first = runs[k], last = runs[k + 1];
         QRgb* block_at = out + line_x[first];
         for (int i = first; i <= last; ++i, block_at += zoom) {
-            const Sheet_Scratch::Block& block = blocks[i];
-            const Sheet_Scratch::Change change = changes[block.changes];
-            block_at[change.lane] = block.colour[change.colour];
+            const Sheet_Scratch::Patch patch = patches[i];
+            block_at[lanes[patch.table]] = patch.colour;
         }
     }
     const auto odd = [&](int i) {

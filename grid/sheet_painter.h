@@ -46,20 +46,24 @@ struct Sheet_Scratch {
     std::vector<std::uint32_t> masks;
     // A block of the row of cells gathered: its fill row is colour a (colour[0]) where the mask
     // of its table (at `mask`, plus the fill row's own offset) is set, else b (colour[1]); its
-    // first pixel is the line's (colour[2]). Its table's changes start at `changes`.
+    // first pixel is the line's (colour[2]).
     struct Block {
         QRgb colour[3];
         std::uint32_t mask;
-        std::uint32_t changes;
     };
     std::vector<Block> blocks;
-    // From one fill row of a regular block to the next, each mask changes in one pixel: which
-    // one, and which of the block's colours it takes. With `deltas` false some change is not of
-    // that kind and every fill row is laid whole.
-    struct Change {
-        std::uint8_t lane, colour;
+    // From one fill row of a regular block to the next, each mask changes in one pixel, whose
+    // place (its lane) depends on the table and the fill row, and whose colour, a or b, on the
+    // table alone. With `deltas` false some change is not of that kind and every fill row is laid
+    // whole.
+    std::vector<std::uint8_t> lanes; // by fill row and table
+    // A gathered block's table and the colour its changing pixel takes, side by side so that
+    // each fill row reads one word a block.
+    struct Patch {
+        QRgb colour;
+        std::uint32_t table;
     };
-    std::vector<Change> changes; // by table and fill row
+    std::vector<Patch> patches;
     bool deltas = false;
     std::vector<int> odd_cells; // blocks of the gathered row whose cell is drawn the plain way
     // The line stitches' spans as stores, by pixel offset from the cell's top-left corner: four,
@@ -216,6 +220,7 @@ private:
         int r_fill_rows = 0;                // fill rows of a cell: Fill_Size + 1
         int gathered = 0;                   // the cell row held in the blocks
         bool crosses_only = false;          // ... whose fill rows are all alike
+        std::array<int, 4> patch_colour{};  // by table: the colour its changing pixel takes, a or b
         // The reach of every line stitch's pixels from its cell's top-left corner.
         int stitch_left = 0, stitch_right = 0, stitch_top = 0, stitch_bottom = 0;
         int stitch_origin = 0, stitch_rows = 0; // the stores' rows: dy + origin, 0 to rows - 1

@@ -253,13 +253,21 @@ template <int Zoom, int Kind, int Part>
 // The stitches of one cell, the kinds present given by `Kinds` (bit k for kind k), in the plain
 // drawing's order: one function for each set of kinds, so a cell costs one jump however its
 // kinds vary from the cell before.
-using Cell_Stitches = void (*)(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour);
+using Cell_Stitches = void (*)(QRgb* corner, std::ptrdiff_t stride, const std::uint8_t* cell,
+                               const QRgb* colours);
 template <int Zoom, int Part, unsigned Kinds>
-void lay_cell_stitches(QRgb* corner, std::ptrdiff_t stride, const QRgb* colour) {
-    if constexpr ((Kinds & 1u) != 0) lay_shape<Zoom, 0, Part>(corner, stride, colour[0]);
-    if constexpr ((Kinds & 2u) != 0) lay_shape<Zoom, 1, Part>(corner, stride, colour[1]);
-    if constexpr ((Kinds & 4u) != 0) lay_shape<Zoom, 2, Part>(corner, stride, colour[2]);
-    if constexpr ((Kinds & 8u) != 0) lay_shape<Zoom, 3, Part>(corner, stride, colour[3]);
+void lay_cell_stitches(QRgb* corner, std::ptrdiff_t stride, const std::uint8_t* cell,
+                       const QRgb* colours) {
+    // Only the colours of the kinds present are looked up.
+    const auto colour = [&](int at) { return colours[cell[at] & 127]; };
+    if constexpr ((Kinds & 1u) != 0)
+        lay_shape<Zoom, 0, Part>(corner, stride, colour(cell_byte::Left_Edge));
+    if constexpr ((Kinds & 2u) != 0)
+        lay_shape<Zoom, 1, Part>(corner, stride, colour(cell_byte::Top_Edge));
+    if constexpr ((Kinds & 4u) != 0)
+        lay_shape<Zoom, 2, Part>(corner, stride, colour(cell_byte::Back_Diagonal));
+    if constexpr ((Kinds & 8u) != 0)
+        lay_shape<Zoom, 3, Part>(corner, stride, colour(cell_byte::Forward_Diagonal));
 }
 
 using Cell_Stitches_Table = std::array<Cell_Stitches, 16>;
@@ -805,16 +813,12 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
                 clipped(cell, x, y, inside_across);
                 continue;
             }
-            // Every kind's colour is looked up, and only the kinds present are laid.
-            const std::uint8_t left_edge = cell[cell_byte::Left_Edge];
-            const std::uint8_t top_edge = cell[cell_byte::Top_Edge];
-            const std::uint8_t back = cell[cell_byte::Back_Diagonal];
-            const std::uint8_t forward = cell[cell_byte::Forward_Diagonal];
-            const QRgb colour[4] = {colours_[left_edge & 127], colours_[top_edge & 127],
-                                    colours_[back & 127], colours_[forward & 127]};
-            const unsigned kinds = (left_edge != 0 ? 1u : 0u) | (top_edge != 0 ? 2u : 0u) |
-                                   (back != 0 ? 4u : 0u) | (forward != 0 ? 8u : 0u);
-            lay_cell[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, colour);
+            const unsigned kinds = (cell[cell_byte::Left_Edge] != 0 ? 1u : 0u) |
+                                   (cell[cell_byte::Top_Edge] != 0 ? 2u : 0u) |
+                                   (cell[cell_byte::Back_Diagonal] != 0 ? 4u : 0u) |
+                                   (cell[cell_byte::Forward_Diagonal] != 0 ? 8u : 0u);
+            lay_cell[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, cell,
+                                                            colours_.data());
         }
     }
 }

@@ -798,11 +798,20 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
         if (back) clipped_stitch(2, x, y, colours_[back & 127]);
         if (forward) clipped_stitch(3, x, y, colours_[forward & 127]);
     };
+    const std::size_t column_bytes = static_cast<std::size_t>(cells.rows()) * Cell_Bytes;
+    const std::size_t column_span = static_cast<std::size_t>(rows) * Cell_Bytes;
     for (int c = range.c0; c <= range.c1; ++c) {
         const int x = px(view.Offset_X + static_cast<float>(zoom * (c - 1)));
         const bool inside_across = x + f.stitch_left >= left && x + f.stitch_right <= right;
         const std::uint8_t* cell =
             cells.column_data(c) + static_cast<std::size_t>(range.r0 - 1) * Cell_Bytes;
+        // The next column's cells lie a column's bytes away, beyond what the processor reads
+        // ahead while this column's stitches are laid: asked for now, they are at hand then.
+        if (c < range.c1) {
+            const std::uint8_t* next = cell + column_bytes;
+            for (std::size_t at = 0; at < column_span; at += 64) __builtin_prefetch(next + at);
+            __builtin_prefetch(next + column_span - 1);
+        }
         for (int i = 0; i < rows; ++i, cell += Cell_Bytes) {
             std::uint32_t lines;
             std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);

@@ -270,11 +270,32 @@ void lay_cell_stitches(QRgb* corner, std::ptrdiff_t stride, const std::uint8_t* 
         lay_shape<Zoom, 3, Part>(corner, stride, colour(cell_byte::Forward_Diagonal));
 }
 
+// Which of a cell's line bytes hold a stitch, bit b for byte Left_Edge + b, from the four bytes
+// read as one little-endian word: the top bit of each byte set where the byte is not 0, then the
+// four top bits gathered into the word's top byte by one multiplication.
+inline unsigned line_bytes_present(std::uint32_t lines) {
+    const std::uint32_t tops = (((lines & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | lines) & 0x80808080u;
+    return ((tops >> 7) * 0x01020408u) >> 24;
+}
+
+// The kinds (bit k for kind k, in drawing order) of the line bytes present: the diagonals' bytes
+// lie in the other order.
+constexpr unsigned kinds_of_bytes(unsigned bytes) {
+    unsigned kinds = 0;
+    const int at[4] = {cell_byte::Left_Edge, cell_byte::Top_Edge, cell_byte::Back_Diagonal,
+                       cell_byte::Forward_Diagonal};
+    for (int k = 0; k < 4; ++k)
+        if ((bytes >> (at[k] - cell_byte::Left_Edge)) & 1u) kinds |= 1u << k;
+    return kinds;
+}
+
+// By line_bytes_present.
 using Cell_Stitches_Table = std::array<Cell_Stitches, 16>;
 using Zoom_Stitches_Tables = std::array<Cell_Stitches_Table, Stitch_Parts>;
 template <int Zoom, int Part> constexpr Cell_Stitches_Table cell_stitches_table() {
     return []<std::size_t... K>(std::index_sequence<K...>) {
-        return Cell_Stitches_Table{&lay_cell_stitches<Zoom, Part, static_cast<unsigned>(K)>...};
+        return Cell_Stitches_Table{
+            &lay_cell_stitches<Zoom, Part, kinds_of_bytes(static_cast<unsigned>(K))>...};
     }
     (std::make_index_sequence<16>{});
 }
@@ -756,6 +777,8 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
     const int rows = range.r1 - range.r0 + 1;
     scratch_.stitch_parts.resize(static_cast<std::size_t>(rows));
     std::uint8_t* parts = scratch_.stitch_parts.data();
+    scratch_.stitch_rows.resize(static_cast<std::size_t>(rows));
+    QRgb** corners = scratch_.stitch_rows.data(); // the first pixel of each row of cells laid whole
     // A band none of whose rows of cells holds a line stitch (as found while their fills were
     // read, over every column whose stitches can reach the drawing) has none to lay.
     bool any_lines = false;
@@ -771,6 +794,7 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
         else if (to_bottom && y + lower_from == top)
             part = Lower_Part;
         parts[i] = static_cast<std::uint8_t>(part);
+        if (part != Stitch_Parts) corners[i] = row(y);
         if (y + f.stitch_bottom >= top && y + f.stitch_top <= bottom && holds_lines(range.r0 + i))
             any_lines = true;
     }
@@ -812,22 +836,25 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
             for (std::size_t at = 0; at < column_span; at += 64) __builtin_prefetch(next + at);
             __builtin_prefetch(next + column_span - 1);
         }
+        if (!inside_across) {
+            for (int i = 0; i < rows; ++i, cell += Cell_Bytes) {
+                std::uint32_t lines;
+                std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
+                if (lines != 0) clipped(cell, x, view.Offset_Y + zoom * (range.r0 + i - 1), false);
+            }
+            continue;
+        }
         for (int i = 0; i < rows; ++i, cell += Cell_Bytes) {
             std::uint32_t lines;
             std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
             if (lines == 0) continue;
-            const int y = view.Offset_Y + zoom * (range.r0 + i - 1);
-            const int part = inside_across ? parts[i] : static_cast<int>(Stitch_Parts);
+            const int part = parts[i];
             if (part == Stitch_Parts) {
-                clipped(cell, x, y, inside_across);
+                clipped(cell, x, view.Offset_Y + zoom * (range.r0 + i - 1), true);
                 continue;
             }
-            const unsigned kinds = (cell[cell_byte::Left_Edge] != 0 ? 1u : 0u) |
-                                   (cell[cell_byte::Top_Edge] != 0 ? 2u : 0u) |
-                                   (cell[cell_byte::Back_Diagonal] != 0 ? 4u : 0u) |
-                                   (cell[cell_byte::Forward_Diagonal] != 0 ? 8u : 0u);
-            lay_cell[static_cast<std::size_t>(part)][kinds](row(y) + x, stride, cell,
-                                                            colours_.data());
+            lay_cell[static_cast<std::size_t>(part)][line_bytes_present(lines)](
+                corners[i] + x, stride, cell, colours_.data());
         }
     }
 }

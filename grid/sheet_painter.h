@@ -75,6 +75,7 @@ struct Sheet_Scratch {
     };
     std::array<Stitch_Stores, 4> stitch_stores;
     std::vector<std::uint8_t> stitch_parts; // by row of cells in a band: how its stitches are laid
+    std::vector<QRgb*> stitch_rows;         // ... and where its cells' top row starts
     // By row of cells from the first whose fills are drawn: whether a column whose line stitches
     // can reach into the drawing holds one in that row, once the row's fills have been read.
     enum Row_Lines : std::uint8_t { No_Lines, Some_Lines, Lines_Unread };

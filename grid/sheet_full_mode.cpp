@@ -528,7 +528,6 @@ void Sheet_Painter::gather_cell_row(int r) {
     const QRgb background = f.background;
     const int n = f.c1 - f.c0 + 1;
     const auto table_step = static_cast<std::uint32_t>((f.r_fill_rows) * f.lanes);
-    bool alike = true;
     std::uint32_t lines = 0; // the line bytes of every cell read, or-ed together
     Sheet_Scratch::Block* blocks = scratch_.blocks.data();
     Sheet_Scratch::Patch* patches = scratch_.patches.data();
@@ -570,19 +569,28 @@ void Sheet_Painter::gather_cell_row(int r) {
         blocks[i].colour[1] = b;
         blocks[i].mask = static_cast<std::uint32_t>(table) * table_step;
         patches[i] = {f.patch_colour[table] == 0 ? a : b, static_cast<std::uint32_t>(table)};
-        alike = alike && a == b;
     }
-    f.crosses_only = alike && scratch_.odd_cells.empty();
-    // The columns beside those drawn whose line stitches reach into the drawing.
-    const auto or_lines = [&](int from, int to) {
+    // Whether every block is of one colour, found apart: in the loop above, whose branches hold
+    // many values, the answer would be kept in memory and carried from cell to cell through a
+    // store.
+    QRgb differ = 0;
+    for (int i = 0; i < n; ++i) differ |= blocks[i].colour[0] ^ blocks[i].colour[1];
+    f.crosses_only = differ == 0 && scratch_.odd_cells.empty();
+    // Whether a column whose line stitches reach into the drawing holds one in this row: those
+    // read above, and those beside them. (The sum is returned, not or-ed in place: a variable a
+    // lambda takes by reference lives in memory, and the loop above would carry it from cell to
+    // cell through a store.)
+    const auto lines_in = [&cells, r](int from, int to) {
+        std::uint32_t any = 0;
         for (int c = from; c <= to; ++c) {
             std::uint32_t cell_lines;
             std::memcpy(&cell_lines, cells.cell(c, r) + cell_byte::Left_Edge, sizeof cell_lines);
-            lines |= cell_lines;
+            any |= cell_lines;
         }
+        return any;
     };
-    or_lines(f.lines_c0, std::min(f.lines_c1, f.c0 - 1));
-    or_lines(std::max(f.lines_c0, f.c0 + std::max(stored, 0)), f.lines_c1);
+    lines |= lines_in(f.lines_c0, std::min(f.lines_c1, f.c0 - 1)) |
+             lines_in(std::max(f.lines_c0, f.c0 + std::max(stored, 0)), f.lines_c1);
     if (r >= f.r0 && r <= f.r1)
         scratch_.row_lines[static_cast<std::size_t>(r - f.r0)] =
             lines != 0 ? Sheet_Scratch::Some_Lines : Sheet_Scratch::No_Lines;

@@ -278,6 +278,22 @@ QImage plain_drawing(Pantalla& p, const QRect& clip, bool shortcuts) {
     return image;
 }
 
+// `count` clips at random places on the control's picture, each up to `most_width` by
+// `most_height` pixels: drawn with the shortcuts, each gives what the plain drawing gives there.
+void expect_clips_match(Pantalla& p, std::mt19937& random, int count, int most_width,
+                        int most_height) {
+    const QSize size = p.hoja().picture().size();
+    for (int i = 0; i < count; ++i) {
+        const int x = static_cast<int>(random() % static_cast<unsigned>(size.width()));
+        const int y = static_cast<int>(random() % static_cast<unsigned>(size.height()));
+        const QRect clip(x, y, 1 + static_cast<int>(random() % static_cast<unsigned>(most_width)),
+                         1 + static_cast<int>(random() % static_cast<unsigned>(most_height)));
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first_difference(plain_drawing(p, clip, true), plain_drawing(p, clip, false)),
+                  "");
+    }
+}
+
 } // namespace
 
 // Rows laid from the cells' colours and pixel rows copied from the row above give the picture the
@@ -308,15 +324,7 @@ TEST(SheetDrawing, LaidAndCopiedRowsMatchThePlainDrawing) {
         const QRect whole = picture.rect();
         const QImage plain = plain_drawing(*p, whole, false);
         EXPECT_EQ(first_difference(picture, plain), "");
-        for (int i = 0; i < 12; ++i) {
-            const int x = static_cast<int>(random() % static_cast<unsigned>(c.width));
-            const int y = static_cast<int>(random() % static_cast<unsigned>(c.height));
-            const QRect clip(x, y, 1 + static_cast<int>(random() % 60),
-                             1 + static_cast<int>(random() % 60));
-            SCOPED_TRACE(i);
-            const QImage expected = plain_drawing(*p, clip, false);
-            EXPECT_EQ(first_difference(plain_drawing(*p, clip, true), expected), "");
-        }
+        expect_clips_match(*p, random, 12, 60, 60);
     }
 }
 
@@ -485,16 +493,7 @@ TEST(SheetDrawing, DenseMixesMatchThePlainDrawingAtEveryZoom) {
             p->Refresh();
             const QImage& picture = p->hoja().picture();
             EXPECT_EQ(first_difference(picture, plain_drawing(*p, picture.rect(), false)), "");
-            for (int i = 0; i < 6; ++i) {
-                const int x = static_cast<int>(random() % static_cast<unsigned>(c.width));
-                const int y = static_cast<int>(random() % static_cast<unsigned>(c.height));
-                const QRect clip(x, y, 1 + static_cast<int>(random() % 40),
-                                 1 + static_cast<int>(random() % 40));
-                SCOPED_TRACE(i);
-                EXPECT_EQ(
-                    first_difference(plain_drawing(*p, clip, true), plain_drawing(*p, clip, false)),
-                    "");
-            }
+            expect_clips_match(*p, random, 6, 40, 40);
         }
     }
 }
@@ -532,16 +531,7 @@ TEST(SheetDrawing, BandsWithoutLineStitchesBesideBandsWithSome) {
         p->Refresh();
         const QImage& picture = p->hoja().picture();
         EXPECT_EQ(first_difference(picture, plain_drawing(*p, picture.rect(), false)), "");
-        for (int i = 0; i < 8; ++i) {
-            const int x = static_cast<int>(random() % static_cast<unsigned>(width));
-            const int y = static_cast<int>(random() % static_cast<unsigned>(height));
-            const QRect clip(x, y, 1 + static_cast<int>(random() % 400),
-                             1 + static_cast<int>(random() % 200));
-            SCOPED_TRACE(i);
-            EXPECT_EQ(
-                first_difference(plain_drawing(*p, clip, true), plain_drawing(*p, clip, false)),
-                "");
-        }
+        expect_clips_match(*p, random, 8, 400, 200);
 
         // The only line stitches lie in the columns just left and right of a clip from the first
         // pixel of column c to the last of column c + 3.

@@ -282,10 +282,8 @@ inline unsigned line_bytes_present(std::uint32_t lines) {
 // lie in the other order.
 constexpr unsigned kinds_of_bytes(unsigned bytes) {
     unsigned kinds = 0;
-    const int at[4] = {cell_byte::Left_Edge, cell_byte::Top_Edge, cell_byte::Back_Diagonal,
-                       cell_byte::Forward_Diagonal};
     for (int k = 0; k < 4; ++k)
-        if ((bytes >> (at[k] - cell_byte::Left_Edge)) & 1u) kinds |= 1u << k;
+        if ((bytes >> (cell_byte::Line_Bytes[k] - cell_byte::Left_Edge)) & 1u) kinds |= 1u << k;
     return kinds;
 }
 

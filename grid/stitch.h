@@ -27,6 +27,9 @@ inline constexpr int Left_Edge = 2;
 inline constexpr int Top_Edge = 3;
 inline constexpr int Forward_Diagonal = 4;
 inline constexpr int Back_Diagonal = 5;
+// The four lines' bytes in the order of their kinds, Left_Edge_Line on: the diagonals' bytes lie
+// the other way round.
+inline constexpr int Line_Bytes[4] = {Left_Edge, Top_Edge, Back_Diagonal, Forward_Diagonal};
 } // namespace cell_byte
 
 inline constexpr int Cell_Bytes = 6;
@@ -42,11 +45,9 @@ inline constexpr int Colour_Count = 128; // entries of the colour table, 0..127
 // table of all nine kinds.
 inline void apply_stitch(std::uint8_t* cell, int kind, std::uint8_t colour) {
     namespace b = cell_byte;
-    static constexpr std::uint8_t line_byte[4] = {b::Left_Edge, b::Top_Edge, b::Back_Diagonal,
-                                                  b::Forward_Diagonal};
     const unsigned line = static_cast<unsigned>(kind) - Left_Edge_Line;
     if (line < 4) {
-        cell[line_byte[line]] = colour;
+        cell[b::Line_Bytes[line]] = colour;
         return;
     }
     std::uint8_t& left = cell[b::Left_Half];
@@ -108,12 +109,9 @@ inline const std::uint8_t* half_answers_of(const std::uint8_t* cell) {
 //     is checked first).
 // A caller's loop over the nine kinds of a cell unrolls into nine loads, the cell found once.
 inline std::uint8_t read_stitch(const std::uint8_t* cell, int kind) {
-    namespace b = cell_byte;
-    static constexpr std::uint8_t line_byte[10] = {
-        0, 0, 0, 0, 0, 0, b::Left_Edge, b::Top_Edge, b::Back_Diagonal, b::Forward_Diagonal};
     const auto k = static_cast<unsigned>(kind);
     if (k - 1 < 5) return half_answers_of(cell)[k - 1];
-    if (k - 6 < 4) return cell[line_byte[k]];
+    if (k - Left_Edge_Line < 4) return cell[cell_byte::Line_Bytes[k - Left_Edge_Line]];
     return 0;
 }
 

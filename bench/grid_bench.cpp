@@ -254,7 +254,9 @@ BENCHMARK(Undo_Million_Cells)->UseManualTime()->Unit(benchmark::kMillisecond);
 // ---- Redrawing the sheet. Baseline: QImage::fill of the same surface, one colour into every
 // pixel; Refresh writes every pixel of that surface once as well, in the colours of the cells,
 // grid lines and stitches. Zoom 2 shows all 1000 x 1000 cells on 2000 x 2000 pixels; zoom 10 a
-// window of 160 x 100 cells on 1600 x 1000.
+// window of 160 x 100 cells on 1600 x 1000, and zoom 4 one of 400 x 250 cells. A redraw split
+// into strips on several processors leaves the picture's rows in their caches, and the fill that
+// follows pays to take them back: read work_ms beside the baseline_ms of a redraw not split.
 
 void Refresh(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -284,6 +286,7 @@ BENCHMARK(Refresh)
     ->ArgNames({"width", "height", "zoom", "design"})
     ->ArgsProduct({{2000}, {2000}, {2}, {0, 1, 2, 3}})
     ->ArgsProduct({{1600}, {1000}, {10}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1600}, {1000}, {4}, {0, 1, 2, 3}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

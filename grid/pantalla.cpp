@@ -342,8 +342,10 @@ void Pantalla::draw_sheet(const Sheet_View& view, const QRect& clip) {
     style.thick = platform::resolve_colour(color_gruesa_);
     style.fine = platform::resolve_colour(color_fina_);
     style.line_step = linea_paso_;
-    Sheet_Painter painter(hoja_->picture(), clip, model_, &scratch_);
-    painter.draw_sheet(view, style, hoja_->background().rgb());
+    const int strips = sheet_strips(model_, view, style, clip, Most_Sheet_Strips);
+    Sheet_Painter::draw_in_strips(hoja_->picture(), clip, model_,
+                                  std::span(scratch_).first(static_cast<std::size_t>(strips)), view,
+                                  style, hoja_->background().rgb());
 }
 
 void Pantalla::Refresh() {

@@ -138,7 +138,7 @@ private:
     Grid_Model model_;
     platform::Hoja* hoja_;
     Sheet_View view_;
-    Sheet_Scratch scratch_;
+    std::array<Sheet_Scratch, Most_Sheet_Strips> scratch_; // one for each strip of a redraw
     std::int32_t color_gruesa_ = 0;
     std::int32_t color_fina_ = 8421504;
     int linea_paso_ = 10;

@@ -1,6 +1,7 @@
 #include "grid/grid_test_support.h"
 #include "grid/pantalla.h"
 #include "grid/sheet_painter.h"
+#include "platform/parallel.h"
 #include "platform/testing/shown_window.h"
 
 #include <QTest>
@@ -548,4 +549,55 @@ TEST(SheetDrawing, BandsWithoutLineStitchesBesideBandsWithSome) {
         EXPECT_EQ(first_difference(plain_drawing(*p, clip, true), plain_drawing(*p, clip, false)),
                   "");
     }
+}
+
+// A redraw split into strips of rows, each drawn by a painter of its own at once, gives the
+// picture one painter gives: with few strips and with more strips than rows of cells (some of
+// them empty), whole and through a clip whose edges cut rows of cells. Large dense pictures at
+// zooms 4 and above are split; small ones, full crosses at zoom 10 and every zoom-2 or zoom-3
+// picture are not.
+TEST(SheetDrawing, StripsDrawnAtOnceMatchThePlainDrawing) {
+    std::mt19937 random(8111);
+    for (int zoom : {2, 4, 7, 10, 13, 20}) {
+        SCOPED_TRACE(zoom);
+        auto p = sheet(700, 260 + zoom, 700 / zoom + 3, 260 / zoom + 5, zoom);
+        p->set_CentroX(p->Ancho() / 2);
+        p->set_CentroY(p->Alto() / 2);
+        dense_mix(*p, random);
+        p->Refresh();
+        const QRect rects[] = {p->hoja().picture().rect(), QRect(13, 7 + zoom / 2, 601, 211)};
+        for (const QRect& clip : rects) {
+            const QImage plain = plain_drawing(*p, clip, false);
+            for (int strips : {2, 3, 4, 300}) {
+                SCOPED_TRACE(strips);
+                QImage image(plain.size(), QImage::Format_RGB32);
+                image.fill(0xFF123456);
+                std::vector<Sheet_Scratch> scratch(static_cast<std::size_t>(strips));
+                Sheet_Painter::draw_in_strips(image, clip, p->model(), scratch, p->view(),
+                                              style_of(*p), White);
+                EXPECT_EQ(first_difference(image, plain), "");
+            }
+        }
+    }
+
+    const auto strips_for = [](int width, int height, int zoom, bool dense) {
+        auto p = sheet(width, height, 1000 / zoom, 1000 / zoom, zoom);
+        if (dense) {
+            std::mt19937 random(17);
+            dense_mix(*p, random);
+        } else {
+            for (int x = 1; x <= p->Ancho(); ++x)
+                for (int y = 1; y <= p->Alto(); ++y) p->ADD_Punto_FAST(Full, x, y, 5);
+        }
+        p->Refresh();
+        Sheet_Style style = style_of(*p);
+        return sheet_strips(p->model(), p->view(), style, QRect(0, 0, width, height),
+                            Most_Sheet_Strips);
+    };
+    const int parts = platform::parallel_parts(Most_Sheet_Strips);
+    EXPECT_EQ(strips_for(800, 400, 10, true), parts);
+    EXPECT_EQ(strips_for(800, 400, 4, false), parts);
+    EXPECT_EQ(strips_for(800, 400, 10, false), 1);
+    EXPECT_EQ(strips_for(800, 400, 3, true), 1);
+    EXPECT_EQ(strips_for(400, 300, 10, true), 1);
 }

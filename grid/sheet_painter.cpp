@@ -1,6 +1,7 @@
 #include "grid/sheet_painter.h"
 
 #include "grid/sheet_geometry.h"
+#include "platform/parallel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -535,6 +536,63 @@ void Sheet_Painter::crosses_band(const Sheet_View& view, const Sheet_Style& styl
     else
         grid_lines(view, style);
     centre_lines(view, style);
+}
+
+int sheet_strips(const Grid_Model& model, const Sheet_View& view, const Sheet_Style& style,
+                 const QRect& clip, int most) {
+    constexpr int Least_Pixels = 256 * 1024;
+    if (!drawable(style) || style.zoom < 4 || clip.width() * clip.height() < Least_Pixels) return 1;
+    // Each line stitch and each cell cut in two triangles is a unit of work beyond a full cross.
+    // At zooms 4 and 5 the cells are so many that strips pay for any design; from zoom 7 on they
+    // pay from two units a cell on average, at zoom 6 from one.
+    const int units_wanted = std::clamp(style.zoom - 5, 0, 2);
+    if (units_wanted == 0) return platform::parallel_parts(most);
+    // The cells in view, read from a few dozen columns spread across it, whole: a column's cells
+    // lie side by side.
+    const Cell_Grid& cells = model.cells();
+    const int c0 = std::max(view.First_Column, 1), c1 = std::min(view.Last_Column, cells.columns());
+    const int r0 = std::max(view.First_Row, 1), r1 = std::min(view.Last_Row, cells.rows());
+    if (c0 > c1 || r0 > r1) return 1;
+    constexpr int Sampled_Columns = 32;
+    const int step = std::max(1, (c1 - c0 + 1) / Sampled_Columns);
+    int read = 0, units = 0;
+    for (int c = c0; c <= c1; c += step) {
+        const std::uint8_t* cell = cells.cell(c, r0);
+        for (int r = r0; r <= r1; ++r, cell += Cell_Bytes) {
+            units += (cell[cell_byte::Left_Half] != cell[cell_byte::Right_Half]);
+            for (const int line : cell_byte::Line_Bytes) units += (cell[line] != 0);
+        }
+        read += r1 - r0 + 1;
+    }
+    return units >= units_wanted * read ? platform::parallel_parts(most) : 1;
+}
+
+void Sheet_Painter::draw_in_strips(QImage& image, const QRect& clip, const Grid_Model& model,
+                                   std::span<Sheet_Scratch> scratch, const Sheet_View& view,
+                                   const Sheet_Style& style, QRgb background) {
+    const int strips = static_cast<int>(scratch.size());
+    const QRect area = clip & image.rect();
+    // The painters are made here, one after the other: making one may convert the picture or
+    // detach its pixels, which must not happen while another draws.
+    std::vector<Sheet_Painter> painters;
+    painters.reserve(scratch.size());
+    // A row of cells' line stitches start this row, at the stitches' pen's back from its top.
+    const int phase = view.Offset_Y - line_pen_width(std::max(style.zoom, 1)) / 2;
+    const int zoom = std::max(style.zoom, 1);
+    int top = area.top();
+    for (int i = 0; i < strips; ++i) {
+        int end = area.bottom() + 1;
+        if (i + 1 < strips) {
+            const int nominal = area.top() + area.height() * (i + 1) / strips;
+            end = std::clamp(phase + zoom * floor_div(nominal - phase, zoom), top, end);
+        }
+        painters.emplace_back(image, QRect(area.left(), top, area.width(), end - top), model,
+                              &scratch[static_cast<std::size_t>(i)]);
+        top = end;
+    }
+    platform::run_parts(strips, [&](int i) {
+        painters[static_cast<std::size_t>(i)].draw_sheet(view, style, background);
+    });
 }
 
 void Sheet_Painter::draw_sheet(const Sheet_View& view, const Sheet_Style& style, QRgb background) {

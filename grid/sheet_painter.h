@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace grid {
@@ -82,6 +83,16 @@ struct Sheet_Scratch {
     std::vector<std::uint8_t> row_lines;
 };
 
+// The most strips of pixel rows a redraw is split into, each drawn on a processor of its own.
+constexpr int Most_Sheet_Strips = 4;
+
+// How many strips a redraw of `clip` is worth splitting into, up to `most`. Laying full crosses
+// is bound by the memory's speed, which more processors do not raise, and handing work to them
+// costs more than a small picture takes: strips pay only on a large picture at zoom 4 or more
+// whose cells are mostly busier than a full cross (triangles, line stitches).
+int sheet_strips(const Grid_Model& model, const Sheet_View& view, const Sheet_Style& style,
+                 const QRect& clip, int most);
+
 // Paints a sheet into an image, only inside `clip` (which the image bounds limit too). Every
 // primitive sets pixels by itself, row span by row span, so what it paints inside a clip is
 // exactly what it paints there unclipped: a cell repainted through a small clip matches a full
@@ -120,6 +131,14 @@ public:
     void Draw_Top_Line(double x, double y, int zoom, QRgb colour);
     void Draw_Back_Diagonal(double x, double y, int zoom, QRgb colour);
     void Draw_Forward_Diagonal(double x, double y, int zoom, QRgb colour);
+
+    // Draws the sheet as draw_sheet does, split into one strip of pixel rows for each scratch,
+    // each strip drawn by a painter of its own on a processor of its own. A painter lays the same
+    // pixels under any clip, so the picture is the same as one painter's. The strips end where a
+    // row of cells' line stitches start, as draw_sheet's own bands do.
+    static void draw_in_strips(QImage& image, const QRect& clip, const Grid_Model& model,
+                               std::span<Sheet_Scratch> scratch, const Sheet_View& view,
+                               const Sheet_Style& style, QRgb background);
 
 private:
     enum class Triangle { Upper_Right, Upper_Left, Lower_Right, Lower_Left };

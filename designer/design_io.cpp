@@ -62,7 +62,84 @@ struct Block_Columns {
     int high = std::numeric_limits<int>::min();
 };
 
+// A long list loaded in stretches of the list, one part of the work each, when its columns allow:
+// the stretches end where the column changes, and a part writes only the columns from its
+// stretch's first to the next stretch's first, less one. Where every record of the grid's columns
+// lies in the stretch of the part owning its column, as in a file written column by column, each
+// column's records are written by one part in file order and two parts share no cell: the grid is
+// the one a walk in file order leaves, after a single reading of the list. Otherwise (a record in
+// another part's columns, or a closing record with records after it) false, with the grid to be
+// emptied and loaded again.
+bool load_stretches(QByteArrayView file, grid::Grid_Model& grid, const Slot_Map& slot_map,
+                    common::Barra* bar, int parts, qsizetype listed) {
+    constexpr qsizetype Block = Records_Per_Bar_Step;
+    // A valid design's column holds at most 9000 records (nine kinds in each of 1000 cells): a
+    // longer run of one column is no such file, and not worth looking for its end.
+    constexpr qsizetype Longest_Column = 9000;
+    const auto* records =
+        reinterpret_cast<const unsigned char*>(file.data()) + formats::Design_Records_Offset;
+    const auto x_at = [records](qsizetype record) {
+        const unsigned char* p = records + record * formats::Stitch_Record_Size;
+        return static_cast<int>(
+            static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8)));
+    };
+    const int width = grid.Ancho();
+    // Stretch k holds the records start[k] to start[k + 1] - 1, and writes columns first[k] to
+    // first[k + 1] - 1.
+    std::vector<qsizetype> start(static_cast<std::size_t>(parts + 1), listed);
+    std::vector<int> first(static_cast<std::size_t>(parts + 1), width + 1);
+    start[0] = 0;
+    first[0] = 1;
+    for (int k = 1; k < parts; ++k) {
+        qsizetype at = std::max(start[static_cast<std::size_t>(k - 1)], listed * k / parts);
+        const qsizetype from = at;
+        while (at > 0 && at < listed && x_at(at) == x_at(at - 1))
+            if (++at - from > Longest_Column) return false;
+        start[static_cast<std::size_t>(k)] = at;
+        if (at < listed) first[static_cast<std::size_t>(k)] = std::clamp(x_at(at), 1, width + 1);
+        // Columns that go back are no list by column, and two parts could share a column.
+        if (first[static_cast<std::size_t>(k)] < first[static_cast<std::size_t>(k - 1)])
+            return false;
+    }
+    std::vector<std::uint8_t> strayed(static_cast<std::size_t>(parts), 0);
+    std::vector<std::uint8_t> closed(static_cast<std::size_t>(parts), 0);
+    platform::run_parts(parts, [&](int part) {
+        const auto k = static_cast<std::size_t>(part);
+        const int low = first[k], high = first[k + 1] - 1;
+        const grid::Grid_Model::Column_Band band = grid.column_band(low, high);
+        formats::Stitch_Record_Reader reader(file, formats::Design_Records_Offset +
+                                                       start[k] * formats::Stitch_Record_Size);
+        bool stray = false;
+        for (qsizetype left = start[k + 1] - start[k]; left > 0; left -= Block) {
+            reader.take(std::min(left, Block), [&](const formats::Stitch_Record& r) {
+                if (r.Paleta < First_Slot || r.Paleta > Last_Slot) return;
+                if (r.X >= low && r.X <= high)
+                    band.Load_Punto(r.Punto, r.X, r.Y, slot_map[r.Paleta]);
+                else if (r.X >= 1 && r.X <= width)
+                    stray = true;
+            });
+            if (reader.reached_closing_record()) {
+                closed[k] = 1;
+                break;
+            }
+            if (part == 0 && bar) {
+                bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
+                bar->Refresh();
+            }
+        }
+        strayed[k] = stray;
+    });
+    for (int k = 0; k < parts; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        if (strayed[at]) return false;
+        // Records after a closing record were written, and must not be.
+        if (closed[at] && start[at + 1] < listed) return false;
+    }
+    return true;
+}
+
 // The stitch records to the grid, a block of Records_Per_Bar_Step at a time. A long list goes in
+// stretches where its columns allow (load_stretches), which reads it once; otherwise in
 // bands of columns, one part of the work each, every part walking the list and keeping the records
 // of its own band: within a column they keep the file's order and two bands share no cell, so the
 // grid ends as one walk in file order would leave it, whatever the order of the records. A first
@@ -83,6 +160,10 @@ void load_stitches(QByteArrayView file, grid::Grid_Model& grid, const Slot_Map& 
     const qsizetype listed = formats::design_stitch_records(file).records_left();
     const int parts =
         listed < Records_For_Parallel_Load ? 1 : platform::parallel_parts(Most_Load_Parts);
+    if (parts > 1) {
+        if (load_stretches(file, grid, slot_map, bar, parts, listed)) return;
+        grid.set_Size(grid.Ancho(), grid.Alto()); // emptied again, for the bands below
+    }
     qsizetype blocks = (listed + Block - 1) / Block;
 
     std::vector<Block_Columns> named(static_cast<std::size_t>(parts > 1 ? blocks : 0));

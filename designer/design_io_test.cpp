@@ -278,16 +278,21 @@ TEST_F(DesignIoTest, ListLoadsAsRecordByRecordInFileOrder) {
         }
     }
 
+    // Where the list ends: at a closing record two thirds of the way (records follow it), at a
+    // closing record after the last one, or cut inside a last record, without a closing one.
+    enum End { Closed_In_The_Middle, Closed_At_The_End, Cut };
     struct Case {
         const char* name;
-        bool long_list;            // long enough to be loaded in parts
-        bool by_column;            // as the designer writes them, or in any order
-        bool closed_in_the_middle; // otherwise cut inside the last record, without closing one
+        bool long_list; // long enough to be loaded in parts
+        bool by_column; // as the designer writes them, or in any order
+        End end;
     };
-    for (const Case& c :
-         {Case{"any order, closed", true, false, true}, Case{"any order, cut", true, false, false},
-          Case{"by column, closed", true, true, true}, Case{"by column, cut", true, true, false},
-          Case{"short, closed", false, false, true}}) {
+    for (const Case& c : {Case{"any order, closed", true, false, Closed_In_The_Middle},
+                          Case{"any order, cut", true, false, Cut},
+                          Case{"by column, closed", true, true, Closed_In_The_Middle},
+                          Case{"by column, closed at the end", true, true, Closed_At_The_End},
+                          Case{"by column, cut", true, true, Cut},
+                          Case{"short, closed", false, false, Closed_In_The_Middle}}) {
         SCOPED_TRACE(c.name);
         std::vector<Stitch_Record> listed = records;
         if (!c.long_list) listed.resize(12'000);
@@ -296,9 +301,9 @@ TEST_F(DesignIoTest, ListLoadsAsRecordByRecordInFileOrder) {
                 listed.begin(), listed.end(),
                 [](const Stitch_Record& a, const Stitch_Record& b) { return a.X < b.X; });
         const auto closing = static_cast<std::ptrdiff_t>(listed.size() * 2 / 3);
-        if (c.closed_in_the_middle) listed.insert(listed.begin() + closing, {5, 5, 1, 0});
-        QByteArray file = design_file(h, listed, false);
-        if (!c.closed_in_the_middle) file.append("\x05\x00\x05", 3);
+        if (c.end == Closed_In_The_Middle) listed.insert(listed.begin() + closing, {5, 5, 1, 0});
+        QByteArray file = design_file(h, listed, c.end == Closed_At_The_End);
+        if (c.end == Cut) file.append("\x05\x00\x05", 3);
         write_file(design(), file);
         ASSERT_TRUE(load(design()));
 

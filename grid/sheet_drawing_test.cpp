@@ -568,7 +568,7 @@ TEST(SheetDrawing, StripsDrawnAtOnceMatchThePlainDrawing) {
         const QRect rects[] = {p->hoja().picture().rect(), QRect(13, 7 + zoom / 2, 601, 211)};
         for (const QRect& clip : rects) {
             const QImage plain = plain_drawing(*p, clip, false);
-            for (int strips : {2, 3, 4, 300}) {
+            for (int strips : {1, 2, 3, 4, 300}) {
                 SCOPED_TRACE(strips);
                 QImage image(plain.size(), QImage::Format_RGB32);
                 image.fill(0xFF123456);

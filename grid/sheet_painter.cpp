@@ -571,6 +571,11 @@ void Sheet_Painter::draw_in_strips(QImage& image, const QRect& clip, const Grid_
                                    std::span<Sheet_Scratch> scratch, const Sheet_View& view,
                                    const Sheet_Style& style, QRgb background) {
     const int strips = static_cast<int>(scratch.size());
+    if (strips <= 1) { // a cell's repainting among them: no list of painters, no hand-over
+        Sheet_Painter painter(image, clip, model, strips == 1 ? scratch.data() : nullptr);
+        painter.draw_sheet(view, style, background);
+        return;
+    }
     const QRect area = clip & image.rect();
     // The painters are made here, one after the other: making one may convert the picture or
     // detach its pixels, which must not happen while another draws.

@@ -10,9 +10,9 @@ namespace platform {
 int parallel_parts(int most);
 
 // Runs part(0) to part(parts - 1) at once and returns when all have ended. Part 0 runs on the
-// calling thread; each other part on a thread of the process's pool, or on the calling thread
-// after part 0 when no pool thread is free, so a call from inside another part cannot wait on
-// itself. Parts must not throw.
+// calling thread; each other part on one of the threads kept for this, or on the calling thread
+// after part 0 when they come late or another call holds them (a call from inside another part
+// among them), so a call never waits on itself. Parts must not throw.
 void run_parts(int parts, const std::function<void(int)>& part);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -14,6 +15,28 @@ TEST(Parallel, EveryPartRunsOnceAndTheCallWaitsForAll) {
         for (int i = 0; i < parts; ++i)
             EXPECT_EQ(runs[static_cast<std::size_t>(i)].load(), 1) << parts << " parts, part " << i;
     }
+}
+
+// Calls in quick succession, from two threads at once: each call runs each of its own parts
+// once, on the calling thread first, and has them all ended when it returns.
+TEST(Parallel, CallsInQuickSuccessionFromTwoThreads) {
+    const auto calls = [](int seed) {
+        for (int call = 0; call < 2000; ++call) {
+            const int parts = 2 + (seed + call) % 6;
+            std::vector<int> runs(static_cast<std::size_t>(parts), 0); // each written by one part
+            const std::thread::id caller = std::this_thread::get_id();
+            bool first_on_caller = false;
+            platform::run_parts(parts, [&](int i) {
+                ++runs[static_cast<std::size_t>(i)];
+                if (i == 0) first_on_caller = std::this_thread::get_id() == caller;
+            });
+            EXPECT_TRUE(first_on_caller);
+            for (int i = 0; i < parts; ++i) ASSERT_EQ(runs[static_cast<std::size_t>(i)], 1);
+        }
+    };
+    std::thread other(calls, 1);
+    calls(0);
+    other.join();
 }
 
 TEST(Parallel, PartsSplittingAgainFinishWhenThePoolIsBusy) {

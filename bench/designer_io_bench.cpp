@@ -9,7 +9,7 @@
 //   same save with a plain write of the bytes that skips the flush to the disk: the save's own
 //   work shows more there, and the disk's mood less.
 // - Load: one read of the same file into memory, as the load starts with; the load then decodes
-//   every record and writes its stitch into the grid, on up to four processors at once. Those
+//   every record and writes its stitch into the grid, on up to eight processors at once. Those
 //   leave the file's bytes in their caches, and the next write into that memory is slower for it:
 //   when the read that follows a load gets that memory, the baseline grows and the ratio looks
 //   better than the load is, so read work_ms beside it.

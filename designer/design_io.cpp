@@ -27,7 +27,7 @@ constexpr int Last_Slot = formats::Highest_Palette_Slot;
 // visibly moves.
 constexpr qsizetype Records_Per_Bar_Step = 5000;
 // The most parts a load splits its walk over the records into (see Records_For_Parallel_Load).
-constexpr int Most_Load_Parts = 4;
+constexpr int Most_Load_Parts = 8;
 
 formats::Palette_Record& colour_slot(int slot) {
     return Current_Header.Colours[static_cast<std::size_t>(slot)];

@@ -84,7 +84,7 @@ struct Sheet_Scratch {
 };
 
 // The most strips of pixel rows a redraw is split into, each drawn on a processor of its own.
-constexpr int Most_Sheet_Strips = 4;
+constexpr int Most_Sheet_Strips = 8;
 
 // How many strips a redraw of `clip` is worth splitting into, up to `most`. Laying full crosses
 // is bound by the memory's speed, which more processors do not raise, and handing work to them

@@ -28,6 +28,9 @@ constexpr int Last_Slot = formats::Highest_Palette_Slot;
 constexpr qsizetype Records_Per_Bar_Step = 5000;
 // The most parts a load splits its walk over the records into (see Records_For_Parallel_Load).
 constexpr int Most_Load_Parts = 8;
+// A grid of at least this many cells is emptied beside the palette's rebuilding: below it, handing
+// the work over would cost more than it saves.
+constexpr qsizetype Cells_For_Parallel_Clear = 250 * 1000;
 
 formats::Palette_Record& colour_slot(int slot) {
     return Current_Header.Colours[static_cast<std::size_t>(slot)];
@@ -292,33 +295,50 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
     Current_Header = std::move(*header);
 
     grid.BORRA_Paletas();
-    palette.Borra_todos();
-    palette.Refresh();
-    if (bar) {
-        bar->Min(0);
-        bar->Max(10);
-        bar->Value(10);
-    }
     // Writing the size empties the grid. A size the grid would not take is held to 10..1000 there,
     // and the header follows, so that the next save describes the grid it writes. Both sizes are
     // written at once, so the storage is emptied once.
-    grid.set_Size(Current_Header.Width, Current_Header.Height);
-    Current_Header.Width = static_cast<std::int16_t>(grid.Ancho());
-    Current_Header.Height = static_cast<std::int16_t>(grid.Alto());
-    palette.Borra_todos();
+    const int width = Current_Header.Width, height = Current_Header.Height;
+    const auto size_grid = [&] { grid.set_Size(width, height); };
 
     // File slot -> palette slot. Añade_Color takes the first free slot, so the colours close up;
     // a code met before gives its slot + 1000; an empty code adds nothing (0: no stitch).
     Slot_Map slot_map{};
-    for (int i = First_Slot; i <= Last_Slot; ++i) {
-        const formats::Palette_Record& r = colour_slot(i);
-        int slot = palette.Añade_Color(r.R, r.G, r.B, r.Codigo, r.Nombre, r.Marca);
-        if (slot > 1000) slot -= 1000;
-        if (slot < First_Slot || slot > Last_Slot) slot = 0;
-        slot_map[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(slot);
-        if (slot != 0) palette.Guarda_Puntos(slot, r.Puntos);
+    const auto rebuild_palette = [&] {
+        palette.Borra_todos();
+        palette.Refresh();
+        if (bar) {
+            bar->Min(0);
+            bar->Max(10);
+            bar->Value(10);
+        }
+        palette.Borra_todos();
+        for (int i = First_Slot; i <= Last_Slot; ++i) {
+            const formats::Palette_Record& r = colour_slot(i);
+            int slot = palette.Añade_Color(r.R, r.G, r.B, r.Codigo, r.Nombre, r.Marca);
+            if (slot > 1000) slot -= 1000;
+            if (slot < First_Slot || slot > Last_Slot) slot = 0;
+            slot_map[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(slot);
+            if (slot != 0) palette.Guarda_Puntos(slot, r.Puntos);
+        }
+        palette.Refresh();
+    };
+    // Emptying a large grid takes about as long as rebuilding the palette, which needs nothing of
+    // the grid: the grid is emptied on another processor meanwhile. The palette's windows stay on
+    // this thread, in part 0.
+    if (static_cast<qsizetype>(width) * height >= Cells_For_Parallel_Clear) {
+        platform::run_parts(2, [&](int part) {
+            if (part == 0)
+                rebuild_palette();
+            else
+                size_grid();
+        });
+    } else {
+        size_grid();
+        rebuild_palette();
     }
-    palette.Refresh();
+    Current_Header.Width = static_cast<std::int16_t>(grid.Ancho());
+    Current_Header.Height = static_cast<std::int16_t>(grid.Alto());
     if (colours_ready) colours_ready();
 
     if (bar) bar->Modelo(2);

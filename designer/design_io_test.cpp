@@ -228,6 +228,33 @@ TEST_F(DesignIoTest, LoadClosesPaletteGapsAndDropsStitchesOfEmptySlots) {
     EXPECT_EQ(grid.Alto(), 30);
 }
 
+// A large grid is emptied while the palette is rebuilt: the open design's stitches are gone and
+// the file's colours and stitches are in, as for a small one.
+TEST_F(DesignIoTest, LoadReplacesTheOpenDesignSmallOrLarge) {
+    for (const int side : {40, 600}) {
+        SCOPED_TRACE(side);
+        grid.set_Size(side, side);
+        grid.ADD_Punto_FAST(1, side - 1, side, 7);
+        grid.ADD_Punto_FAST(7, 2, 2, 7);
+        add(QStringLiteral("999"), 1, 1, 1);
+        formats::Design_Header h = header_of_size(side, side);
+        set_code(h, 1, QStringLiteral("310"), 11, 1);
+        set_code(h, 2, QStringLiteral("321"), 33, 1);
+        const auto far = static_cast<std::int16_t>(side);
+        write_file(design(), design_file(h, {{1, 1, 1, 1}, {far, far, 2, 1}}));
+
+        ASSERT_TRUE(load(design()));
+        EXPECT_EQ(palette.Pal_Codigo(1), QStringLiteral("310"));
+        EXPECT_EQ(palette.Pal_Codigo(2), QStringLiteral("321"));
+        EXPECT_EQ(grid.Lee_Punto(1, 1, 1), 1);
+        EXPECT_EQ(grid.Lee_Punto(1, side, side), 2);
+        int stitched = 0;
+        for (int x = 1; x <= side; ++x)
+            for (int y = 1; y <= side; ++y) stitched += !grid.Punto_Free(x, y);
+        EXPECT_EQ(stitched, 2);
+    }
+}
+
 TEST_F(DesignIoTest, LoadSkipsRecordsThatNameNoStitchOfTheGrid) {
     formats::Design_Header h = header_of_size(10, 10);
     set_code(h, 1, QStringLiteral("310"), 11);

@@ -86,10 +86,10 @@ struct Sheet_Scratch {
 // The most strips of pixel rows a redraw is split into, each drawn on a processor of its own.
 constexpr int Most_Sheet_Strips = 8;
 
-// How many strips a redraw of `clip` is worth splitting into, up to `most`. Laying full crosses
-// is bound by the memory's speed, which more processors do not raise, and handing work to them
-// costs more than a small picture takes: strips pay only on a large picture at zoom 4 or more
-// whose cells are mostly busier than a full cross (triangles, line stitches).
+// How many strips a redraw of `clip` is worth splitting into, up to `most`. A small picture, and
+// any picture below zoom 4 (full crosses laid as rows, bound by the memory's speed, which more
+// processors do not raise), is drawn whole; from zoom 4 on a large picture is split when its cells
+// hold enough work beyond full crosses for the zoom (triangles, line stitches).
 int sheet_strips(const Grid_Model& model, const Sheet_View& view, const Sheet_Style& style,
                  const QRect& clip, int most);
 

@@ -5,6 +5,7 @@
 #include "formats/design_file.h"
 #include "grid/grid_model.h"
 #include "palette/palette_control.h"
+#include "platform/byte_io.h"
 #include "platform/files.h"
 #include "platform/parallel.h"
 
@@ -28,9 +29,6 @@ constexpr int Last_Slot = formats::Highest_Palette_Slot;
 constexpr qsizetype Records_Per_Bar_Step = 5000;
 // The most parts a load splits its walk over the records into (see Records_For_Parallel_Load).
 constexpr int Most_Load_Parts = 8;
-// A grid of at least this many cells is emptied beside the palette's rebuilding: below it, handing
-// the work over would cost more than it saves.
-constexpr qsizetype Cells_For_Parallel_Clear = 250 * 1000;
 
 formats::Palette_Record& colour_slot(int slot) {
     return Current_Header.Colours[static_cast<std::size_t>(slot)];
@@ -65,6 +63,13 @@ struct Block_Columns {
     int high = std::numeric_limits<int>::min();
 };
 
+// The progress bar's picture changed, a step of a long load.
+void step_bar(common::Barra* bar) {
+    if (!bar) return;
+    bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
+    bar->Refresh();
+}
+
 // A long list loaded in stretches of the list, one part of the work each, when its columns allow:
 // the stretches end where the column changes, and a part writes only the columns from its
 // stretch's first to the next stretch's first, less one. Where every record of the grid's columns
@@ -79,12 +84,10 @@ bool load_stretches(QByteArrayView file, grid::Grid_Model& grid, const Slot_Map&
     // A valid design's column holds at most 9000 records (nine kinds in each of 1000 cells): a
     // longer run of one column is no such file, and not worth looking for its end.
     constexpr qsizetype Longest_Column = 9000;
-    const auto* records =
-        reinterpret_cast<const unsigned char*>(file.data()) + formats::Design_Records_Offset;
-    const auto x_at = [records](qsizetype record) {
-        const unsigned char* p = records + record * formats::Stitch_Record_Size;
+    const platform::Byte_Reader bytes(file);
+    const auto x_at = [&bytes](qsizetype record) {
         return static_cast<int>(
-            static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8)));
+            bytes.i16(formats::Design_Records_Offset + record * formats::Stitch_Record_Size));
     };
     const int width = grid.Ancho();
     // Stretch k holds the records start[k] to start[k + 1] - 1, and writes columns first[k] to
@@ -125,10 +128,7 @@ bool load_stretches(QByteArrayView file, grid::Grid_Model& grid, const Slot_Map&
                 closed[k] = 1;
                 break;
             }
-            if (part == 0 && bar) {
-                bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
-                bar->Refresh();
-            }
+            if (part == 0) step_bar(bar);
         }
         strayed[k] = stray;
     });
@@ -206,10 +206,7 @@ void load_stitches(QByteArrayView file, grid::Grid_Model& grid, const Slot_Map& 
                 });
                 if (records.reached_closing_record()) return;
             }
-            if (part == 0 && bar && b + 1 < blocks) {
-                bar->Modelo(QRandomGenerator::global()->bounded(1, 6));
-                bar->Refresh();
-            }
+            if (part == 0 && b + 1 < blocks) step_bar(bar);
         }
     });
 }
@@ -299,20 +296,17 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
     // and the header follows, so that the next save describes the grid it writes. Both sizes are
     // written at once, so the storage is emptied once.
     const int width = Current_Header.Width, height = Current_Header.Height;
-    const auto size_grid = [&] { grid.set_Size(width, height); };
 
     // File slot -> palette slot. Añade_Color takes the first free slot, so the colours close up;
     // a code met before gives its slot + 1000; an empty code adds nothing (0: no stitch).
     Slot_Map slot_map{};
     const auto rebuild_palette = [&] {
-        palette.Borra_todos();
-        palette.Refresh();
+        palette.Borra_todos(); // shown empty at once
         if (bar) {
             bar->Min(0);
             bar->Max(10);
             bar->Value(10);
         }
-        palette.Borra_todos();
         for (int i = First_Slot; i <= Last_Slot; ++i) {
             const formats::Palette_Record& r = colour_slot(i);
             int slot = palette.Añade_Color(r.R, r.G, r.B, r.Codigo, r.Nombre, r.Marca);
@@ -324,19 +318,14 @@ bool Load_Design_Bytes(QByteArrayView file, grid::Grid_Model& grid,
         palette.Refresh();
     };
     // Emptying a large grid takes about as long as rebuilding the palette, which needs nothing of
-    // the grid: the grid is emptied on another processor meanwhile. The palette's windows stay on
-    // this thread, in part 0.
-    if (static_cast<qsizetype>(width) * height >= Cells_For_Parallel_Clear) {
-        platform::run_parts(2, [&](int part) {
-            if (part == 0)
-                rebuild_palette();
-            else
-                size_grid();
-        });
-    } else {
-        size_grid();
-        rebuild_palette();
-    }
+    // the grid: the grid is emptied on another processor meanwhile, or after the palette on this
+    // thread when none comes at once. The palette's windows stay on this thread, in part 0.
+    platform::run_parts(2, [&](int part) {
+        if (part == 0)
+            rebuild_palette();
+        else
+            grid.set_Size(width, height);
+    });
     Current_Header.Width = static_cast<std::int16_t>(grid.Ancho());
     Current_Header.Height = static_cast<std::int16_t>(grid.Alto());
     if (colours_ready) colours_ready();

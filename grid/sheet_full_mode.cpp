@@ -536,9 +536,7 @@ void Sheet_Painter::gather_cell_row(int r) {
         QRgb a = background, b = background;
         int table = 0;
         if (i < stored) {
-            std::uint32_t cell_lines;
-            std::memcpy(&cell_lines, cell + cell_byte::Left_Edge, sizeof cell_lines);
-            lines |= cell_lines;
+            lines |= line_bytes_of(cell);
             const int left = cell[cell_byte::Left_Half], right = cell[cell_byte::Right_Half];
             const int lc = left & 127, rc = right & 127;
             const bool left_upper = (left & Upper_Flag) != 0;
@@ -580,11 +578,7 @@ void Sheet_Painter::gather_cell_row(int r) {
     // cell through a store.)
     const auto lines_in = [&cells, r](int from, int to) {
         std::uint32_t any = 0;
-        for (int c = from; c <= to; ++c) {
-            std::uint32_t cell_lines;
-            std::memcpy(&cell_lines, cells.cell(c, r) + cell_byte::Left_Edge, sizeof cell_lines);
-            any |= cell_lines;
-        }
+        for (int c = from; c <= to; ++c) any |= line_bytes_of(cells.cell(c, r));
         return any;
     };
     lines |= lines_in(f.lines_c0, std::min(f.lines_c1, f.c0 - 1)) |
@@ -843,16 +837,13 @@ void Sheet_Painter::fast_stitches(const Sheet_View& view, const Sheet_Style& sty
             __builtin_prefetch(next + column_span - 1);
         }
         if (!inside_across) {
-            for (int i = 0; i < rows; ++i, cell += Cell_Bytes) {
-                std::uint32_t lines;
-                std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
-                if (lines != 0) clipped(cell, x, view.Offset_Y + zoom * (range.r0 + i - 1), false);
-            }
+            for (int i = 0; i < rows; ++i, cell += Cell_Bytes)
+                if (line_bytes_of(cell) != 0)
+                    clipped(cell, x, view.Offset_Y + zoom * (range.r0 + i - 1), false);
             continue;
         }
         for (int i = 0; i < rows; ++i, cell += Cell_Bytes) {
-            std::uint32_t lines;
-            std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
+            const std::uint32_t lines = line_bytes_of(cell);
             if (lines == 0) continue;
             const int part = parts[i];
             if (part == Stitch_Parts) {

@@ -582,8 +582,8 @@ void Sheet_Painter::draw_in_strips(QImage& image, const QRect& clip, const Grid_
     std::vector<Sheet_Painter> painters;
     painters.reserve(scratch.size());
     // A row of cells' line stitches start this row, at the stitches' pen's back from its top.
-    const int phase = view.Offset_Y - line_pen_width(std::max(style.zoom, 1)) / 2;
     const int zoom = std::max(style.zoom, 1);
+    const int phase = view.Offset_Y - line_pen_width(zoom) / 2;
     int top = area.top();
     for (int i = 0; i < strips; ++i) {
         int end = area.bottom() + 1;

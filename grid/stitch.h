@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace grid {
 
@@ -33,6 +34,13 @@ inline constexpr int Line_Bytes[4] = {Left_Edge, Top_Edge, Back_Diagonal, Forwar
 } // namespace cell_byte
 
 inline constexpr int Cell_Bytes = 6;
+
+// A cell's four line bytes read as one word, in storage order: 0 when it holds no line stitch.
+inline std::uint32_t line_bytes_of(const std::uint8_t* cell) {
+    std::uint32_t lines;
+    std::memcpy(&lines, cell + cell_byte::Left_Edge, sizeof lines);
+    return lines;
+}
 inline constexpr std::uint8_t Upper_Flag = 128;
 inline constexpr int Colour_Count = 128; // entries of the colour table, 0..127
 

@@ -8,11 +8,12 @@
 //   the save also walks the grid and encodes every stitch. Save_Beside_Plain_Write compares the
 //   same save with a plain write of the bytes that skips the flush to the disk: the save's own
 //   work shows more there, and the disk's mood less.
-// - Load: one read of the same file into memory, as the load starts with; the load then decodes
-//   every record and writes its stitch into the grid, on up to eight processors at once. Those
-//   leave the file's bytes in their caches, and the next write into that memory is slower for it:
-//   when the read that follows a load gets that memory, the baseline grows and the ratio looks
-//   better than the load is, so read work_ms beside it.
+// - Load: one plain read of the same file into memory (QFile::readAll), the least any load must do.
+//   The load gets the same bytes by reading the file in parts on up to eight processors at once,
+//   then decodes every record and writes its stitch into the grid, split the same way. Those
+//   parts leave the file's bytes in their caches, and the next write into that memory is slower
+//   for it: when the read that follows a load gets that memory, the baseline grows and the ratio
+//   looks better than the load is, so read work_ms beside it.
 
 #include "bench/interleaved.h"
 #include "common/barra.h"

@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include "call_error.h"
+#include "parallel.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::files {
 
@@ -21,13 +24,51 @@ std::optional<QByteArray> read_all(const QString& path) {
     return bytes;
 }
 
+namespace {
+
+// A read this long goes in parts, one a processor: copying a file the system holds in memory is
+// bound by one processor's speed, and a design of a million cells takes several megabytes.
+constexpr qint64 Bytes_For_Parallel_Read = qint64(4) << 20;
+constexpr int Most_Read_Parts = 8;
+
+// `count` bytes from `offset` of the open `file`, all parts from the one handle, so that the file
+// cannot be swapped for another between them; nothing when any part comes short or fails, as when
+// the file shrinks meanwhile.
+std::optional<QByteArray> read_in_parts(const QFile& file, qint64 offset, qint64 count) {
+    const int parts = parallel_parts(Most_Read_Parts);
+    const int handle = file.handle();
+    if (parts < 2 || handle < 0) return std::nullopt;
+    QByteArray bytes(count, Qt::Uninitialized);
+    char* const into = bytes.data();
+    std::vector<std::uint8_t> whole(static_cast<std::size_t>(parts), 0);
+    run_parts(parts, [&](int part) {
+        const qint64 from = count * part / parts, to = count * (part + 1) / parts;
+        for (qint64 at = from; at < to;) {
+            const ssize_t n = ::pread(handle, into + at, static_cast<std::size_t>(to - at),
+                                      static_cast<off_t>(offset + at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            at += n;
+        }
+        whole[static_cast<std::size_t>(part)] = 1;
+    });
+    if (std::find(whole.begin(), whole.end(), 0) != whole.end()) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
 std::optional<QByteArray> read_at(const QString& path, qint64 offset, qint64 count) {
     if (path.isEmpty() || offset < 0 || count < 0) return std::nullopt;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (offset >= file.size()) return QByteArray();
+    const qint64 held = std::min(count, file.size() - offset);
+    if (held >= Bytes_For_Parallel_Read)
+        if (std::optional<QByteArray> bytes = read_in_parts(file, offset, held)) return bytes;
+    // One read, also where the parts failed: its own result says what the file now holds.
     if (!file.seek(offset)) return std::nullopt;
-    QByteArray bytes = file.read(count);
+    QByteArray bytes = file.read(held);
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;
 }

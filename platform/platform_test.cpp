@@ -114,6 +114,29 @@ TEST(Files, ReadingNeverCreatesAndListsIgnoreCase) {
     EXPECT_EQ(files::read_at(env.path(QStringLiteral("rec")), 50, 5).value(), QByteArray());
 }
 
+// A long read goes in parts on several processors: every part must land where one read puts it.
+TEST(Files, LongReadsGiveWhatOneReadGives) {
+    Test_Environment env;
+    const QString path = env.path(QStringLiteral("long"));
+    QByteArray bytes(5 * 1024 * 1024 + 13, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((static_cast<std::uint32_t>(i) * 2654435761U) >> 24);
+    platform::testing::write_file(path, bytes);
+    const struct {
+        qint64 offset, count;
+    } cases[] = {{0, bytes.size()},
+                 {0, qint64(1) << 30},
+                 {7, bytes.size() - 20},
+                 {1, bytes.size()},
+                 {bytes.size() - 10, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const std::optional<QByteArray> read = files::read_at(path, c.offset, c.count);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_TRUE(*read == bytes.mid(c.offset, c.count));
+    }
+}
+
 TEST(Settings, KeysAndSectionsRoundTrip) {
     Test_Environment env;
     const QString app = settings::Application;

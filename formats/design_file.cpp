@@ -2,16 +2,12 @@
 
 #include "platform/files.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace formats {
 
 std::optional<QByteArray> read_design_file_bytes(const QString& path) {
-    // Asking for no more than the file holds keeps a small file from a large allocation.
-    const qint64 size = platform::files::size(path);
-    if (size < 0) return std::nullopt;
-    return platform::files::read_at(path, 0, std::min<qint64>(size, Design_File_Read_Limit));
+    return platform::files::read_at(path, 0, Design_File_Read_Limit);
 }
 
 std::int16_t read_design_version(QByteArrayView file) {

@@ -11,8 +11,9 @@ namespace platform::files {
 
 // The whole file, or nothing when it is missing or cannot be read.
 std::optional<QByteArray> read_all(const QString& path);
-// Up to `count` bytes from `offset` (fewer at the end of the file; empty past it); nothing when
-// the file is missing or cannot be read.
+// Up to `count` bytes from `offset` (fewer at the end of the file; empty past it), never asking
+// for more than the file holds; nothing when the file is missing or cannot be read. A long read
+// runs in parts on several processors.
 std::optional<QByteArray> read_at(const QString& path, qint64 offset, qint64 count);
 // Writes `bytes` at `offset` of a work file in place, creating it and extending it with zeros as
 // needed; false when any of it could not be written. For files the suite itself maintains record

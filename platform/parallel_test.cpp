@@ -1,6 +1,6 @@
 #include "platform/parallel.h"
 
-#include <QThreadPool>
+#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -39,10 +39,10 @@ TEST(Parallel, CallsInQuickSuccessionFromTwoThreads) {
     other.join();
 }
 
-TEST(Parallel, PartsSplittingAgainFinishWhenThePoolIsBusy) {
-    // Every pool thread taken by an outer part that splits its own work again: the inner parts
-    // that find no free thread run on the thread that asked for them.
-    const int outer = QThreadPool::globalInstance()->maxThreadCount() + 2;
+TEST(Parallel, PartsSplittingAgainFinishWhileTheThreadsAreHeld) {
+    // More outer parts than processors, each splitting its own work again while the outer call
+    // holds the threads: the inner parts run on the thread that asked for them.
+    const int outer = QThread::idealThreadCount() + 2;
     std::atomic<int> inner_runs = 0;
     platform::run_parts(outer, [&](int) { platform::run_parts(4, [&](int) { ++inner_runs; }); });
     EXPECT_EQ(inner_runs.load(), outer * 4);

@@ -8,10 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <unistd.h>
-#include <vector>
 
 namespace platform::files {
 
@@ -40,7 +39,7 @@ std::optional<QByteArray> read_in_parts(const QFile& file, qint64 offset, qint64
     if (parts < 2 || handle < 0) return std::nullopt;
     QByteArray bytes(count, Qt::Uninitialized);
     char* const into = bytes.data();
-    std::vector<std::uint8_t> whole(static_cast<std::size_t>(parts), 0);
+    std::atomic<int> whole{0}; // the parts that read all of their stretch
     run_parts(parts, [&](int part) {
         const qint64 from = count * part / parts, to = count * (part + 1) / parts;
         for (qint64 at = from; at < to;) {
@@ -50,9 +49,9 @@ std::optional<QByteArray> read_in_parts(const QFile& file, qint64 offset, qint64
             if (n <= 0) return;
             at += n;
         }
-        whole[static_cast<std::size_t>(part)] = 1;
+        whole.fetch_add(1, std::memory_order_relaxed);
     });
-    if (std::find(whole.begin(), whole.end(), 0) != whole.end()) return std::nullopt;
+    if (whole.load() != parts) return std::nullopt;
     return bytes;
 }
 
